@@ -126,6 +126,11 @@ def symmetric(half):
     return points + [(-x, y) for x, y in reversed(points)]
 
 
+def even(_amount):
+    """A ribbon's profile: the same width throughout."""
+    return 1
+
+
 def blade(amount):
     """A ribbon's profile: full for most of its length, then pointed."""
     return 1 - amount ** 3
