@@ -11,7 +11,7 @@ FRAMES = 12
 PIXELS_PER_UNIT = 192
 # The splash and the cards lay a cap over a body box for box, so both share this canvas: 3 by 4, the feet 14 % up.
 CANVAS = (-93.75, -215, 93.75, 35)
-HEAP_CANVAS = (-93.75, -72, 93.75, 46)
+HEAP_CANVAS = (-93.75, -54, 93.75, 46)
 
 
 def sprites():

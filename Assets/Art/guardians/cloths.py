@@ -2,7 +2,7 @@
 
 from kit.cloth import patch
 from kit.colour import INDIGO, IVORY, RED, SHADOW, TEAL, TRANCE, YELLOW, shade
-from kit.geometry import arc, bezier, box, even, lerp, moved, oval, sin, spiral
+from kit.geometry import bezier, box, even, lerp, moved, oval, sin, spiral
 from kit.motifs import beads, cowrie, diamond, star, triangles, zigzag
 from kit.svg import dot, fill, stroke
 
@@ -60,7 +60,7 @@ def indigo():
     tie_dye = stroke(oval(0, 0, 5), IVORY, 1.2, dashes="1.4 1.7", closed=True) + dot(0, 0, 2.4, pale)
     return _outfit(INDIGO, pale, band=IVORY, studs=zigzag(_ring(0.75, BAND), 8, 4, INDIGO, 1.3),
                    cape=_row(0.68, 6, tie_dye) + _row(0.32, 9, dot(0, 0, 1.3, IVORY)),
-                   crown=_row(0.55, 5, dot(0, 0, 1.8, pale), CROWN),
+                   crown=stroke(_ring(0.2, CROWN), pale, 1.3) + stroke(_ring(0.65, CROWN), IVORY, 1.3, dashes="1 2.6"),
                    hanging=_row(1, 22, stroke([(0, 0), (0, 7)], IVORY, 1.5)))
 
 
@@ -68,7 +68,7 @@ def lagoon():
     curl = stroke([(-7, 5), *spiral(0, 0, 4.6, 150, 1.1, 16)], IVORY, 1.4)
     return _outfit(TEAL, IVORY, band=shade(INDIGO), studs=_bead_studs(TRANCE, IVORY), hem=_scalloped(7),
                    cape=stroke(_ring(0.98), TRANCE, 8) + _row(0.52, 6, curl),
-                   crown=_row(0.5, 4, stroke(arc(0, -1, 4, 3, 0, 180, 8), TRANCE, 1.4), CROWN))
+                   crown=zigzag(_ring(0.7, CROWN), 6, 3.5, TRANCE, 1.4))
 
 
 def market_wax():

@@ -100,7 +100,7 @@ def plumes(turn):
 
 def antelope(turn):
     def horn(bearing):
-        line = _rib(((3, 0), (30, 10), (6, 30), (28, 46)), bearing, steps=20)
+        line = _rib(((3, 0), (30, 10), (6, 30), (28, 44)), bearing, steps=20)
         ridges = "".join(fill(ribbon(line[at:at + 2], 12, even), CARVED) for at in range(3, 17, 2))
         return patch(ribbon(line, 11, spike), tint(STRAW, 0.5), pattern=ridges)
 

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 
 from kit.cloth import patch
-from kit.colour import IVORY, RED, SHADOW, YELLOW, shade
-from kit.geometry import bezier, cos, lerp, moved, oval, sin
+from kit.colour import IVORY, RED, SHADOW, YELLOW
+from kit.geometry import bezier, even, lerp, moved, oval, ribbon, sin, spindle
 from kit.motifs import cowrie, diamond, star
 from kit.svg import dot, fill, stroke
 
@@ -64,24 +64,24 @@ class CowrieSwags:
 
 
 @dataclass(frozen=True)
-class Scarves:
-    """Two long ends of cloth that the turning flings out."""
+class Streamers:
+    """Long ribbons that the turning flings out."""
 
     profile: tuple
     colour: str
 
     def layers(self, _seed, turn):
         behind = before = ""
-        for bearing in turn.bearings(2, 100):
-            places = [(*bezier(self.profile, step / 24), bearing + 4.5 * step) for step in range(25)]
-            upper, lower = ([project(radius, height + side + 3 * sin(5 * at), at) for radius, height, at in places]
-                            for side in (5, -5))
-            for step in range(24):
-                at = places[step][2]
-                colour = shade(IVORY if step in (19, 21) else self.colour, 0.16 + 0.16 * cos(at - 20) - 0.1 * sin(at))
-                strip = [upper[step], upper[step + 1], lower[step + 1], lower[step]]
-                piece = fill(strip, colour) + stroke(strip, colour, 0.8, closed=True)
-                behind, before = (behind + piece, before) if sin(at) < 0 else (behind, before + piece)
+        for bearing in turn.bearings(4, 100):
+            places = [(*bezier(self.profile, step / 24), bearing + 4 * step) for step in range(25)]
+            line = [project(radius, height + 5 * sin(6 * at), at) for radius, height, at in places]
+            stripes = "".join(fill(ribbon(line[at:at + 2], 20, even), IVORY) for at in (14, 17))
+            streamer = patch(ribbon(line, 8.5, lambda amount: spindle(0.1 + 0.9 * amount ** 1.3)), self.colour,
+                             pattern=stripes, drop=0.5)
+            if sin(bearing + 35) < 0:
+                behind += streamer
+            else:
+                before += streamer
         return behind, before
 
 

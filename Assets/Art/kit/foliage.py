@@ -42,7 +42,8 @@ def canopy(chance, x, y, radius_x, radius_y, colour, lobes=11):
     edge = []
     for angle in range(0, 360, 3):
         swell = 0.86 + 0.16 * abs(sin(angle * lobes / 2 + phase + 25 * sin(angle * 2 + phase)))
-        edge.append((x + radius_x * swell * cos(angle), y + radius_y * swell * sin(angle) * (0.6 if angle < 180 else 1)))
+        height = radius_y * (0.6 if angle < 180 else 1)
+        edge.append((x + radius_x * swell * cos(angle), y + height * swell * sin(angle)))
     flecks = "".join(place(ellipse(0, 0, 3.4, 1.5, tint(colour, 0.25)), x + chance.spread(radius_x * 0.75),
                            y - chance.uniform(-0.15, 0.75) * radius_y, angle=chance.spread(50))
                      for _ in range(round(radius_x * radius_y / 55)))

@@ -16,7 +16,8 @@ def _carved(shape, pattern="", colour=IROKO):
 
 def _head():
     braids = mirrored(stroke("M0 -110L0 -92M4 -109Q9 -102 8 -92M8 -107Q15 -100 14 -90", tint(CUT, 0.3), 1))
-    features = mirrored(stroke("M3.5 -81Q7.5 -77.5 11.5 -81", CUT, 1.3) + stroke("M12 -85Q4 -89 1.6 -82L2.2 -74", CUT, 0.9))
+    features = mirrored(stroke("M3.5 -81Q7.5 -77.5 11.5 -81", CUT, 1.3)
+                        + stroke("M12 -85Q4 -89 1.6 -82L2.2 -74", CUT, 0.9))
     return (mirrored(_carved(oval(15.5, -80, 3, 5)))
             + _carved(symmetric("M0 -111C12 -111 18 -98 16 -86L0 -86"), braids, shade(IROKO, 0.5))
             + _carved(symmetric("M0 -94Q14 -94 15 -84C15 -72 8 -63 0 -63"),

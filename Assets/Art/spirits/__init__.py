@@ -14,8 +14,8 @@ def _loop(name, draw, frames, scale, bounds, pixels_per_unit=192):
 
 def sprites():
     yield from _loop("blower", blower.hovering, 8, 0.76, (-78, -64, 78, 78))
-    yield from _loop("owl", owl.flying, 8, 0.72, (-80, -66, 80, 56))
-    yield from _loop("mother", mother.looming, 8, 0.88, (-168, -158, 168, 152), 144)
-    yield from _loop("thief", thief.prowling, 8, 0.86, (-88, -122, 80, 10))
-    yield from _loop("thief-paddling", thief.paddling, 6, 0.86, (-66, -102, 66, 42))
-    yield from series("pirogue", "pirogue", (pirogue.heading(15 * index) for index in range(7)), (-112, -84, 112, 66))
+    yield from _loop("owl", owl.flying, 8, 0.72, (-80, -56, 80, 58))
+    yield from _loop("mother", mother.looming, 8, 0.88, (-168, -158, 168, 155), 144)
+    yield from _loop("thief", thief.prowling, 8, 0.94, (-85, -133, 82, 8))
+    yield from _loop("thief-paddling", thief.paddling, 6, 0.94, (-66, -104, 78, 52))
+    yield from series("pirogue", "pirogue", (pirogue.heading(15 * index) for index in range(7)), (-108, -88, 108, 62))

@@ -23,9 +23,9 @@ def _streamers(phase):
     """Rags of cloud that stream out on both sides."""
     parts = []
     for way in (-1, 1):
-        for y, length, width, lag in ((26, 74, 22, 90), (6, 96, 26, 0)):
-            line = [(way * along, y + 0.1 * along + wave)
-                    for wave, along in wafted([(0, 20), (0, length)], phase + lag, 9)]
+        for y, length, width, lag in ((17, 78, 24, 90), (0, 94, 26, 0)):
+            line = [(way * along, y * along / 50 + 4 + wave)
+                    for wave, along in wafted([(0, 14), (0, length)], phase + lag, 9)]
             parts.append((ribbon(line, width * 1.4, spike), {"tone": 0.12, "stitch": 3}))
     return parts
 
@@ -34,7 +34,7 @@ def _breath(phase):
     """A cone of cold air, with curls that run down it one after another."""
     strength = 0.5 - 0.5 * cos(phase)
     drawing = fade("M-3 24L3 24L34 92Q0 108 -34 92Z", (0, 24), (0, 100),
-                   ((0, GUST, 0.9), (0.5, CLOUD.pale, 0.3 + 0.25 * strength), (1, CLOUD.pale, 0)))
+                   ((0, GUST, 0.9), (0.5, CLOUD.pale, 0.3 + 0.25 * strength), (0.9, CLOUD.pale, 0)))
     for lag in (0, 0.5):
         share = (phase / 360 + lag) % 1
         curl = trace("M2 26Q5 46 14 58") + spiral(21.5, 52, 9.6, 140, -1.25, 26)

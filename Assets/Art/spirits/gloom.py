@@ -20,8 +20,8 @@ class Gloom:
         return mix(self.dark, self.pale, amount)
 
     def piece(self, shape, tone=0, **options):
-        settings = {"depth": 4, "light": 1.7, "stitch": 0, "wobble": 0, "drop": 0.45, "rim": mix(self.pale, self.rim, 0.6),
-                    "thread": self.rim, **options}
+        settings = {"depth": 4, "light": 1.7, "stitch": 0, "wobble": 0, "drop": 0.45,
+                    "rim": mix(self.pale, self.rim, 0.6), "thread": self.rim, **options}
         return cloth(shape, self.tone(tone), **settings)
 
     def halo(self, shapes):

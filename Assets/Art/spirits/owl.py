@@ -13,7 +13,7 @@ TAIL = symmetric("M0 30L10 32L21 60L10 56L0 68")
 
 
 def _wing(phase):
-    lift, curl = -12 - 30 * cos(phase), 16 * sin(phase + 130)
+    lift, curl = -4 - 38 * cos(phase), 16 * sin(phase + 130)
     angles = lift + 66 + 10 * cos(phase), lift - 12
     long = [(shape, {"tone": 0.1 + 0.2 * (index % 2), "pattern": stroke(rib[12:-3], PLUMAGE.rim, 1, 0.8, "3 3")})
             for index, (rib, shape) in enumerate(feathers((16, 0), angles, (50, 86), 6, 19, curl))]
