@@ -1,0 +1,97 @@
+#include "Engine/Base/Files.h"
+
+#include "Engine/Base/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+
+namespace Engine::Files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t Private = S_IRUSR | S_IWUSR;
+constexpr mode_t Shared = Private | S_IRGRP | S_IROTH;
+
+[[noreturn]] void Fail(const char* step, const fs::path& path) {
+    throw fs::filesystem_error(step, path, std::error_code(errno, std::generic_category()));
+}
+
+FileDescriptor Open(const fs::path& path, int flags, mode_t mode = 0) {
+    FileDescriptor file(open(path.c_str(), flags | O_CLOEXEC, mode));
+    if (file.Number() < 0)
+        Fail("cannot open", path);
+    return file;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return fs::absolute(path).parent_path();
+}
+
+FileDescriptor Create(const fs::path& path, mode_t mode) {
+    fs::create_directories(FolderOf(path));
+    return Open(path, O_WRONLY | O_CREAT | O_TRUNC, mode);
+}
+
+void WriteAll(const FileDescriptor& file, std::string_view contents, const fs::path& path) {
+    while (!contents.empty()) {
+        const ssize_t written = write(file.Number(), contents.data(), contents.size());
+        if (written >= 0)
+            contents.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            Fail("cannot write", path);
+    }
+}
+
+void Sync(const FileDescriptor& file, const fs::path& path) {
+    if (fsync(file.Number()) != 0)
+        Fail("cannot sync", path);
+}
+
+}
+
+std::string Read(const fs::path& path) {
+    const FileDescriptor file = Open(path, O_RDONLY);
+    std::string contents;
+    std::array<char, 65536> block;
+    while (true) {
+        const ssize_t count = read(file.Number(), block.data(), block.size());
+        if (count == 0)
+            return contents;
+        if (count > 0)
+            contents.append(block.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            Fail("cannot read", path);
+    }
+}
+
+void Write(const fs::path& path, std::string_view contents) {
+    WriteAll(Create(path, Shared), contents, path);
+}
+
+void Replace(const fs::path& path, std::string_view contents) {
+    const fs::path temporary = fs::path(path) += ".tmp";
+    const FileDescriptor file = Create(temporary, Private);
+    try {
+        // A file left by an earlier attempt keeps the mode that it had.
+        if (fchmod(file.Number(), Private) != 0)
+            Fail("cannot protect", temporary);
+        WriteAll(file, contents, temporary);
+        Sync(file, temporary);
+        fs::rename(temporary, path);
+    } catch (const fs::filesystem_error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    Sync(Open(FolderOf(path), O_RDONLY | O_DIRECTORY), FolderOf(path));
+}
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+}

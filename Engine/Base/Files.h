@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Whole files. A failure throws `std::filesystem::filesystem_error`, like the standard library's own operations.
+namespace Engine::Files {
+
+std::string Read(const std::filesystem::path& path);
+
+/// Creates or truncates the file, and its folders.
+void Write(const std::filesystem::path& path, std::string_view contents);
+
+/// Replaces the file in one step, through "<path>.tmp": whenever the program or the machine stops, the path holds
+/// the old contents or the new, whole. Only the user can read either file.
+void Replace(const std::filesystem::path& path, std::string_view contents);
+
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+}

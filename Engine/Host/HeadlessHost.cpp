@@ -1,0 +1,47 @@
+#include "Engine/Host/HeadlessHost.h"
+
+namespace Engine {
+
+HeadlessHost::HeadlessHost(HeadlessSettings settings) : _settings(std::move(settings)) {
+    _audio.OnPlayed.Subscribe(_listener, [this](const AudioClip& clip, float gain) {
+        _sounds.push_back({&clip, gain, _seconds});
+    });
+    _bridge.Answer(StandInBridge::TimeZoneClass, "getOffset", [](const DeviceArguments&) { return std::int32_t{0}; });
+    TeachVibrator();
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+std::chrono::system_clock::time_point HeadlessHost::UtcNow() const {
+    return _settings.Date + std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(_seconds));
+}
+
+double HeadlessHost::BeginFrame(std::vector<AppEvent>& events) {
+    _seconds += _frameSeconds;
+    _input.BeginFrame();
+    events.insert(events.end(), _events.begin(), _events.end());
+    _events.clear();
+    return _frameSeconds;
+}
+
+void HeadlessHost::Draw(Scene&) {}
+
+void HeadlessHost::TeachVibrator() {
+    static constexpr const char* Vibrator = "android.os.Vibrator";
+    static constexpr const char* Effect = "android.os.VibrationEffect";
+    _bridge.Answer(StandInBridge::ActivityClass, "getSystemService", [](const DeviceArguments& arguments) {
+        return std::get<std::string>(arguments.at(0)) == "vibrator" ? DeviceValue(DeviceObject{Vibrator})
+                                                                    : DeviceValue();
+    });
+    _bridge.Answer(Effect, "createOneShot", [](const DeviceArguments& arguments) {
+        return DeviceObject{Effect, std::make_shared<std::int64_t>(std::get<std::int64_t>(arguments.at(0)))};
+    });
+    _bridge.Answer(Vibrator, "vibrate", [this](const DeviceArguments& arguments) {
+        const auto* effect = std::get_if<DeviceObject>(&arguments.at(0));
+        _vibrations.push_back(effect ? *std::static_pointer_cast<std::int64_t>(effect->Instance)
+                                     : std::get<std::int64_t>(arguments.at(0)));
+        return DeviceValue();
+    });
+}
+
+}
