@@ -8,7 +8,7 @@ from kit.motifs import cowrie
 from . import crests
 from .figure import Guardian
 from .raffia import Skirt, dyed
-from .trimmings import Belt, CowrieSwags, Lacing, Panels, Streamers
+from .trimmings import Belt, CowrieSwags, Gusts, Lacing, Panels
 
 PALE = "#E9CF8E"
 SILVER = "#D2CABC"
@@ -95,12 +95,12 @@ WHIRLWIND = Guardian("tourbillon-dassa", (
     Skirt(((15, 138), (22, 120), (39, 116)), dyed(ROSE, IVORY), 28, 2, lock_width=8),
 ), ROSE, TEAL, crests.plumes)
 
-# A slender corkscrew with flying ribbons.
+# A slender corkscrew in a wind of its own making.
 RUNNER = Guardian("coureur-djougou", (
     *(Skirt(((radius * 0.55, hem + 34), (radius * 0.62, hem + 8), (radius, hem)), dye, 62, 8, roll=hem * 5, ragged=0.16)
       for radius, hem, dye in ((62, 12, dyed(SAND, SAND, OCHRE)), (50, 36, dyed(RUSSET, OCHRE)),
                                (44, 60, dyed(SAND, SAND, LAKE)), (40, 84, dyed(OCHRE, RUSSET)))),
-    Streamers(((28, 110), (54, 84), (84, 84)), RED),
+    Gusts(((74, 40), (64, 68), (54, 96)), "#BFE0F8"),
     Skirt(((15, 138), (22, 120), (36, 106)), dyed(SAND), 50, 2, lock_width=8),
 ), LAKE, RED, crests.antelope)
 

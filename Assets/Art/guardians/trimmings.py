@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 
 from kit.cloth import patch
-from kit.colour import IVORY, RED, SHADOW, YELLOW
-from kit.geometry import bezier, even, lerp, moved, oval, ribbon, sin, spindle
+from kit.colour import RED, SHADOW, YELLOW
+from kit.geometry import bezier, lerp, moved, oval, ribbon, sin, spindle
 from kit.motifs import cowrie, diamond, star
 from kit.svg import dot, fill, stroke
 
@@ -64,24 +64,25 @@ class CowrieSwags:
 
 
 @dataclass(frozen=True)
-class Streamers:
-    """Long ribbons that the turning flings out."""
+class Gusts:
+    """Streaks of dusty wind that circle the body."""
 
-    profile: tuple
+    rings: tuple  # (radius, height) of each pair of streaks
     colour: str
+    STEPS = 24
 
     def layers(self, _seed, turn):
         behind = before = ""
-        for bearing in turn.bearings(4, 100):
-            places = [(*bezier(self.profile, step / 24), bearing + 4 * step) for step in range(25)]
-            line = [project(radius, height + 5 * sin(6 * at), at) for radius, height, at in places]
-            stripes = "".join(fill(ribbon(line[at:at + 2], 20, even), IVORY) for at in (14, 17))
-            streamer = patch(ribbon(line, 8.5, lambda amount: spindle(0.1 + 0.9 * amount ** 1.3)), self.colour,
-                             pattern=stripes, drop=0.5)
-            if sin(bearing + 35) < 0:
-                behind += streamer
-            else:
-                before += streamer
+        for radius, height in self.rings:
+            for head in turn.bearings(2, height * 2.3):
+                bearings = [head + 5.5 * step for step in range(self.STEPS + 1)]
+                line = [project(radius, height + (head - at) * 0.08, at) for at in bearings]
+                edge = ribbon(line, 4.6, lambda amount: spindle(amount ** 0.55))
+                near = [step for step, at in enumerate(bearings) if sin(at) > 0]
+                behind += fill(edge, self.colour)
+                if near:
+                    before += fill([edge[step] for step in near] + [edge[-1 - step] for step in near[::-1]],
+                                   self.colour)
         return behind, before
 
 
