@@ -1,0 +1,280 @@
+#include "Server/Api.h"
+
+#include "Server/BoardKey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <set>
+#include <span>
+
+namespace Kovalune::Server {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t MaxPlayerIdBytes = 64;
+constexpr std::size_t MaxFriends = 50;
+constexpr std::size_t MaxEvents = 100;
+
+// Reading a request. Whatever is missing, or is not what it should be, refuses the whole request.
+
+Refusal BadField(const std::string& key) {
+    return {HttpStatus::BadRequest, "La demande est mal formée : le champ « " + key + " » ne convient pas."};
+}
+
+/// A missing key reads as null.
+const Json& Field(const Json& object, const char* key) {
+    static const Json Null;
+    const auto found = object.find(key);
+    return found == object.end() ? Null : *found;
+}
+
+std::string_view AsText(const Json& value, const char* key) {
+    if (!value.is_string())
+        throw BadField(key);
+    return value.get_ref<const std::string&>();
+}
+
+std::string_view Text(const Json& object, const char* key) {
+    return AsText(Field(object, key), key);
+}
+
+std::string_view TextOrEmpty(const Json& object, const char* key) {
+    return Field(object, key).is_null() ? std::string_view() : Text(object, key);
+}
+
+/// A whole number from 0 to `max`.
+int Natural(const Json& object, const char* key, int max = std::numeric_limits<int>::max()) {
+    const Json& value = Field(object, key);
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+        throw BadField(key);
+    return value.get<int>();
+}
+
+std::span<const Json> List(const Json& object, const char* key, std::size_t maxLength) {
+    const Json& value = Field(object, key);
+    if (!value.is_array() || value.size() > maxLength)
+        throw BadField(key);
+    return value.get_ref<const Json::array_t&>();
+}
+
+std::string_view ReadPlayerId(const Json& request) {
+    const std::string_view playerId = Text(request, "playerId");
+    if (playerId.empty() || playerId.size() > MaxPlayerIdBytes)
+        throw BadField("playerId");
+    return playerId;
+}
+
+Name ReadName(const Json& request) {
+    return {Natural(request, "nameTitle", Name::MaxIndex), Natural(request, "namePlace", Name::MaxIndex)};
+}
+
+std::string_view ReadBoardKey(const Json& request) {
+    const std::string_view board = Text(request, "board");
+    if (!IsBoardKey(board))
+        throw Refusal(HttpStatus::BadRequest, "Ce classement n'existe pas.");
+    return board;
+}
+
+std::set<std::string_view> ReadFriendCodes(const Json& request) {
+    std::set<std::string_view> codes;
+    if (!Field(request, "friends").is_null()) {
+        for (const Json& code : List(request, "friends", MaxFriends))
+            codes.insert(AsText(code, "friends"));
+    }
+    return codes;
+}
+
+Account Authenticate(Store& store, const Json& request) {
+    const std::string_view playerId = ReadPlayerId(request);
+    return store.Accounts.Authenticate(playerId, Text(request, "code"));
+}
+
+// Writing a reply.
+
+std::string Write(const Json& reply) {
+    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json AccountReply(Store& store, const Account& account) {
+    const CloudCopy copy = store.Accounts.Copy(account.Id);
+    return {{"playerId", account.PlayerId},
+            {"friendCode", account.FriendCode},
+            {"nameTitle", account.Name.Title},
+            {"namePlace", account.Name.Place},
+            {"revision", copy.Revision},
+            {"savedAt", copy.SavedAt},
+            {"save", copy.Save}};
+}
+
+Json BoardEntry(const BoardRow& row, const std::optional<Account>& reader) {
+    Json entry;
+    entry["rank"] = row.Rank;
+    entry["score"] = row.Score;
+    entry["friendCode"] = row.FriendCode;
+    entry["nameTitle"] = row.Name.Title;
+    entry["namePlace"] = row.Name.Place;
+    entry["isMe"] = reader && reader->Id == row.Account;
+    return entry;
+}
+
+Json BoardEntries(const std::vector<BoardRow>& rows, const std::optional<Account>& reader) {
+    Json entries = Json::array();
+    for (const BoardRow& row : rows)
+        entries.push_back(BoardEntry(row, reader));
+    return entries;
+}
+
+// The endpoints.
+
+Json Register(Store& store, const Json& request) {
+    const std::string_view playerId = ReadPlayerId(request);
+    const Name name = ReadName(request);
+    return AccountReply(store, store.Accounts.Register(playerId, Text(request, "code"), name));
+}
+
+Json Save(Store& store, const Json& request) {
+    const std::string_view save = Text(request, "save");
+    const Account account = Authenticate(store, request);
+    store.Accounts.StoreCopy(account.Id, save);
+    const CloudCopy copy = store.Accounts.Copy(account.Id);
+    return {{"revision", copy.Revision}, {"savedAt", copy.SavedAt}};
+}
+
+Json Restore(Store& store, const Json& request) {
+    const std::optional<Account> account = store.Accounts.FindByCode(Text(request, "code"));
+    if (!account)
+        throw Refusal(HttpStatus::NotFound, "Aucune partie ne correspond à ce code.");
+    return AccountReply(store, *account);
+}
+
+Json Rename(Store& store, const Json& request) {
+    const Name name = ReadName(request);
+    Account account = Authenticate(store, request);
+    store.Accounts.Rename(account, name);
+    return AccountReply(store, account);
+}
+
+Json Submit(Store& store, const Json& request) {
+    const std::string_view board = ReadBoardKey(request);
+    const int score = Natural(request, "score");
+    const Account account = Authenticate(store, request);
+    store.Boards.Submit(board, account.Id, score);
+    const BoardRow row = store.Boards.RowOf(board, account);
+    return {{"board", board}, {"score", row.Score}, {"rank", row.Rank}, {"total", store.Boards.Total(board)}};
+}
+
+/// Best first. A code that nobody has, or whose player is not on the board, gives no row.
+std::vector<BoardRow> FriendRows(Store& store, std::string_view board, const std::set<std::string_view>& codes) {
+    std::vector<BoardRow> rows;
+    for (const std::string_view code : codes) {
+        if (const std::optional<Account> account = store.Accounts.FindByFriendCode(code))
+            rows.push_back(store.Boards.RowOf(board, *account));
+    }
+    std::erase_if(rows, [](const BoardRow& row) { return row.Rank == 0; });
+    std::ranges::sort(rows, {}, [](const BoardRow& row) { return std::pair(row.Rank, row.Account); });
+    return rows;
+}
+
+Json Board(Store& store, const Json& request) {
+    const std::string_view board = ReadBoardKey(request);
+    const std::optional<Account> reader = store.Accounts.FindByPlayerId(TextOrEmpty(request, "playerId"));
+
+    Json reply{{"board", board}, {"total", store.Boards.Total(board)}};
+    reply["friends"] = BoardEntries(FriendRows(store, board, ReadFriendCodes(request)), reader);
+    reply["top"] = BoardEntries(store.Boards.Top(board), reader);
+    if (reader)
+        reply["me"] = BoardEntry(store.Boards.RowOf(board, *reader), reader);
+    return reply;
+}
+
+Json LatestRelease(Store& store, const Json& /*request*/) {
+    const ReleaseInfo& release = store.Release;
+    return {{"versionCode", release.VersionCode},
+            {"versionName", release.VersionName},
+            {"downloadUrl", release.DownloadUrl},
+            {"apkUrl", release.ApkUrl},
+            {"notes", release.Notes},
+            {"required", release.Required}};
+}
+
+Json Telemetry(Store& store, const Json& request) {
+    int accepted = 0;
+    for (const Json& event : List(request, "events", MaxEvents)) {
+        // A report that is not kept does not fail its batch, which the game would send again for ever.
+        if (store.Reports.TryAdd({Text(event, "kind"), TextOrEmpty(event, "playerId"), TextOrEmpty(event, "appVersion"),
+                                  TextOrEmpty(event, "device"), TextOrEmpty(event, "payload")}))
+            ++accepted;
+    }
+    return {{"accepted", accepted}};
+}
+
+struct Endpoint {
+    std::string_view Method;
+    std::string_view Path;
+    Server::Access Access;
+    Json (*Answer)(Store&, const Json& request);
+};
+
+constexpr std::array<Endpoint, 8> Endpoints{{
+    {"POST", "/game/account/register", Access::Write, Register},
+    {"POST", "/game/account/save", Access::Write, Save},
+    {"POST", "/game/account/restore", Access::Read, Restore},
+    {"POST", "/game/account/name", Access::Write, Rename},
+    {"POST", "/game/ranks/submit", Access::Write, Submit},
+    {"POST", "/game/ranks/board", Access::Read, Board},
+    {"GET", "/game/app/version", Access::Read, LatestRelease},
+    {"POST", "/game/telemetry", Access::Write, Telemetry},
+}};
+
+const Endpoint& FindEndpoint(std::string_view method, std::string_view path) {
+    const auto endpoint = std::ranges::find(Endpoints, path, &Endpoint::Path);
+    if (endpoint == Endpoints.end())
+        throw Refusal(HttpStatus::NotFound, "Le serveur ne connaît pas cette adresse.");
+    if (endpoint->Method != method)
+        throw Refusal(HttpStatus::MethodNotAllowed, "Cette adresse n'accepte pas ce genre de demande.");
+    return *endpoint;
+}
+
+Json ParseRequest(std::string_view body) {
+    if (body.size() > Api::MaxBodyBytes)
+        throw Refusal::TooLarge();
+    Json request = Json::parse(body, nullptr, false);
+    if (!request.is_object())
+        throw Refusal::Unreadable();
+    return request;
+}
+
+}
+
+Reply Api::Handle(std::string_view method, std::string_view path, std::string_view body) {
+    try {
+        const Endpoint& endpoint = FindEndpoint(method, path);
+        const Json request = method == "POST" ? ParseRequest(body) : Json();
+        Json reply;
+        {
+            const std::scoped_lock lock(_mutex);
+            Transaction transaction(_store.Database, endpoint.Access);
+            reply = endpoint.Answer(_store, request);
+            transaction.Commit();
+        }
+        return {HttpStatus::Ok, Write(reply)};
+    } catch (const Refusal& refusal) {
+        return ReplyTo(refusal);
+    } catch (const std::exception& failure) {
+        // Only a known path gets this far. The body is never logged: it holds a recovery code.
+        std::fprintf(stderr, "kovalune-server: %s failed: %s\n", std::string(path).c_str(), failure.what());
+        return ReplyTo({HttpStatus::ServerError, "Le serveur du jeu a un souci. Réessaie un peu plus tard."});
+    }
+}
+
+Reply ReplyTo(const Refusal& refusal) {
+    return {refusal.Status(), Write({{"error", refusal.what()}})};
+}
+
+}

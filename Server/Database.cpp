@@ -1,0 +1,112 @@
+#include "Server/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Kovalune::Server {
+
+namespace {
+
+/// How long to wait for another program, a backup say, to let go of the file.
+constexpr int BusyMilliseconds = 3000;
+
+void Check(sqlite3* connection, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(connection));
+}
+
+void Check(sqlite3_stmt* statement, int result) {
+    Check(sqlite3_db_handle(statement), result);
+}
+
+}
+
+bool Rows::Next() {
+    const int result = sqlite3_step(_statement.get());
+    Check(_statement.get(), result);
+    return result == SQLITE_ROW;
+}
+
+int Rows::Int(int column) const {
+    return sqlite3_column_int(_statement.get(), column);
+}
+
+std::int64_t Rows::Int64(int column) const {
+    return sqlite3_column_int64(_statement.get(), column);
+}
+
+std::string Rows::Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement.get(), column));
+    if (!bytes)
+        return {};
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(_statement.get(), column))};
+}
+
+void Rows::Bind(int index, std::int64_t value) {
+    Check(_statement.get(), sqlite3_bind_int64(_statement.get(), index, value));
+}
+
+void Rows::Bind(int index, std::string_view value) {
+    const char* bytes = value.empty() ? "" : value.data(); // a null pointer would bind NULL
+    Check(_statement.get(),
+          sqlite3_bind_text64(_statement.get(), index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::Reset::operator()(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+Database::Database(const std::string& path) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    _connection.reset(connection);
+    Check(connection, result);
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+
+    // A commit is in the log before it returns, so it outlives the process however that ends. A power cut may take
+    // back the last few commits, but never damages the file.
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+              "PRAGMA cache_size = -65536;"); // in KiB
+}
+
+void Database::RunScript(Sql script) {
+    Check(_connection.get(), sqlite3_exec(_connection.get(), script.Text, nullptr, nullptr, nullptr));
+}
+
+sqlite3_stmt* Database::Prepared(Sql sql) {
+    auto& kept = _statements[sql.Text];
+    if (!kept) {
+        sqlite3_stmt* statement = nullptr;
+        Check(_connection.get(),
+              sqlite3_prepare_v3(_connection.get(), sql.Text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        kept.reset(statement);
+    }
+    return kept.get();
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Close::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Transaction::Transaction(Database& database, Access access) : _database(database) {
+    _database.Run(access == Access::Write ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = _database._connection.get();
+    if (!sqlite3_get_autocommit(connection))
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    _database.Run("COMMIT");
+}
+
+}

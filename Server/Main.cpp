@@ -1,0 +1,69 @@
+#include "Server/HttpServer.h"
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <iostream>
+
+using namespace Kovalune::Server;
+
+namespace {
+
+constexpr int BadArgumentStatus = 2;
+
+ReleaseInfo PublishedRelease(const std::string& path) {
+    try {
+        return path.empty() ? ReleaseInfo{} : ReadRelease(path);
+    } catch (const std::runtime_error& failure) {
+        throw std::invalid_argument("cannot use the release file '" + path + "': " + failure.what());
+    }
+}
+
+Api OpenApi(const Options& options) {
+    umask(S_IRWXG | S_IRWXO); // the players' saves are not for the machine's other users
+    try {
+        return Api(options.DatabasePath, PublishedRelease(options.ReleasePath));
+    } catch (const std::runtime_error& failure) {
+        throw std::invalid_argument("cannot use the database '" + options.DatabasePath + "': " + failure.what());
+    }
+}
+
+void Serve(const Options& options) {
+    // Blocked before any thread starts, so that they all inherit it and only the wait below sees these signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    Api api = OpenApi(options);
+    const HttpServer server(api, options.Listen);
+    std::cout << server.Url() << '\n' << std::flush;
+
+    const timespec checkEvery{.tv_sec = 1, .tv_nsec = 0};
+    while (sigtimedwait(&stopSignals, nullptr, &checkEvery) < 0) {
+        if (!server.IsServing())
+            throw std::runtime_error("the listening socket failed");
+    }
+}
+
+}
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = ParseOptions({argv + 1, argv + argc});
+        if (options.WantsHelp)
+            std::cout << Usage;
+        else if (options.WantsVersion)
+            std::cout << "kovalune-server " KOVALUNE_VERSION "\n";
+        else
+            Serve(options);
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "kovalune-server: " << mistake.what() << " (see --help)\n";
+        return BadArgumentStatus;
+    } catch (const std::exception& failure) {
+        std::cerr << "kovalune-server: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
