@@ -1,6 +1,6 @@
 #include "Server/Api.h"
 #include "Tests/Server/Requests.h"
-#include "Tests/Server/ServerProcess.h"
+#include "Tests/Support/Server/ServerProcess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

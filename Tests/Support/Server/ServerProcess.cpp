@@ -1,4 +1,4 @@
-#include "Tests/Server/ServerProcess.h"
+#include "Tests/Support/Server/ServerProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
