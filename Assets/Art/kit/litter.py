@@ -58,7 +58,7 @@ def reeds(chance, height=44):
 
 
 def lily_pad(chance, colour, flower=None):
-    radius, notch = chance.uniform(7, 14), chance.uniform(0, 360)
+    radius, notch = chance.uniform(9, 18), chance.uniform(0, 360)
     pad = [(0, 0), *arc(0, 0, radius, radius * 0.58, notch + 16, notch + 344, 16)]
     return (fill(moved(pad, 0.8, 1.8), SHADOW, 0.22) + fill(pad, tint(colour, chance.uniform(0, 0.2)))
             + stroke(moved(pad[2:-1], scale=0.72), tint(colour, 0.5), 0.8, 0.6, "2 2.4")

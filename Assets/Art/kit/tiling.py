@@ -30,6 +30,22 @@ class Relief:
     def at(self, x, y):
         return self._heights[round(y / CELL) % self._counts[1]][round(x / CELL) % self._counts[0]]
 
+    def roughen(self, other, share):
+        """Adds that share of a finer relief, which frays the outlines."""
+        self._heights = [[height + share * extra for height, extra in zip(*rows)]
+                         for rows in zip(self._heights, other._heights)]
+
+    def carve(self, line, radius, floor):
+        """Sinks a valley along a line: at `floor` in its middle, and about 3 higher at `radius` from it."""
+        columns, rows = self._counts
+        cells = range(-radius // CELL, radius // CELL + 1)
+        for x, y in line:
+            for row in (round(y / CELL) + step for step in cells):
+                heights = self._heights[row % rows]
+                for column in (round(x / CELL) + step for step in cells):
+                    side = floor + 3 * (math.dist((x, y), (column * CELL, row * CELL)) / radius) ** 2
+                    heights[column % columns] = min(heights[column % columns], side)
+
     def above(self, level):
         """The path round everything higher than the level, to fill or to stroke. It closes outside the tile."""
         columns, rows = self._counts

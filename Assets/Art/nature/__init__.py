@@ -10,7 +10,7 @@ DECOR = {
     "OilPalm": (palms.oil_palm, 2, (-104, -238, 110, 20), 160),
     "Coconut": (palms.coconut, 2, (-116, -262, 126, 20), 160),
     "Banana": (palms.banana, 2, (-92, -172, 92, 20), 128),
-    "Baobab": (trees.baobab, 2, (-126, -246, 126, 28), 128),
+    "Baobab": (trees.baobab, 2, (-130, -250, 130, 28), 128),
     "Shea": (trees.shea, 2, (-108, -200, 108, 26), 128),
     "Granary": (things.granary, 2, (-62, -158, 66, 22), 128),
     "Pirogue": (things.pirogue, 3, (-106, -62, 106, 28), 128),
@@ -26,4 +26,4 @@ def sprites():
     for kind, (draw, count, bounds, pixels_per_unit) in DECOR.items():
         drawings = (draw(Chance(kind, variant), variant) for variant in range(count))
         yield from series(f"decor/{kind}", f"decor-{kind}", drawings, bounds, pixels_per_unit)
-    yield Sprite("prop/rock", "rock", things.rock(Chance("rock")), (-98, -104, 102, 52))
+    yield Sprite("prop/rock", "rock", things.rock(Chance("rock")), (-98, -90, 102, 52))

@@ -9,8 +9,8 @@ from kit.svg import contact_shadow, dot, fill, place, stroke
 
 from .shrubs import undergrowth
 
-DARK_FROND = "#47784C"
-FRONDS = ("#6CA056", "#8AB45E", "#7AAA58")
+DARK_FROND = "#4C8054"
+FRONDS = ("#78B060", "#98C46C", "#88BA64")
 
 
 def _stem(controls, width, colour, rings):

@@ -26,7 +26,7 @@ def _fan(chance, colours, length):
 
 
 def bush(chance, variant):
-    """A hibiscus, a clump of taro-green leaves, or a croton."""
+    """A hibiscus, a gardenia or a croton."""
     if variant == 0:
         plant = "".join(canopy(chance, x, y, radius, radius * 0.85, GREENS[tone], 9)
                         for x, y, radius, tone in ((4, -36, 36, 0), (-30, -15, 28, 1), (32, -14, 26, 1), (0, -12, 27, 2)))

@@ -2,15 +2,16 @@
 
 from kit.cloth import cloth, grain, patch
 from kit.colour import INDIGO, IVORY, RED, SHADOW, STRAW, TEAL, THATCH, WOOD, YELLOW, shade, tint
-from kit.geometry import arc, box, smooth, symmetric
+from kit.foliage import canopy
+from kit.geometry import arc, between, box, moved, smooth, symmetric
 from kit.household import TIMBER, basin, dugout, jar, paddle, pole
 from kit.litter import grass, pebbles
 from kit.motifs import zigzag
 from kit.ripples import FOAM
 from kit.straw import thatch_cone, tuft
-from kit.svg import contact_shadow, dot, ellipse, place, stroke
+from kit.svg import contact_shadow, dot, ellipse, fill, place, stroke
 
-GRANITE = "#A89C94"
+GRANITE = "#AE9682"
 
 
 def granary(chance, variant):
@@ -51,17 +52,18 @@ def _boulder(chance, corners, colour):
                    shade(colour, 0.5), 1.3, 0.6)
     lichen = "".join(dot(left + width * 0.3 + chance.gauss(0, width / 12), top + height * 0.4 + chance.gauss(0, 4),
                          chance.uniform(1, 2.6), "#C4C884", 0.7) for _ in range(width // 7))
-    crown = ellipse(left + width * 0.4, top + height * 0.1, width * 0.45, height * 0.3, tint(colour, 0.25))
-    return cloth(smooth(corners, True), colour, depth=width / 7, light=2.2, drop=0.4,
+    crown = fill(moved(corners, -width * 0.1, -height * 0.56), tint(colour, 0.28))
+    worn = [between(start, end, share) for start, end in zip(corners, corners[1:] + corners[:1]) for share in (0.16, 0.84)]
+    return cloth(smooth(worn, True), colour, depth=width / 7, light=2.2, drop=0.45,
                  pattern=crown + grain(chance, left, top, width, height, colour, width // 2) + crack + lichen)
 
 
 def rock(chance):
     """Rounded granite, as in the Collines. Copies overlap to make a ridge, whose band the pivot is the middle of."""
     return (contact_shadow(4, 22, 96, 29, 0.6)
-            + _boulder(chance, [(-52, 12), (-54, -44), (-28, -88), (14, -96), (44, -58), (52, 10), (0, 20)],
-                       shade(GRANITE, 0.08))
-            + _boulder(chance, [(14, 26), (18, -16), (46, -36), (74, -18), (82, 22), (50, 32)], GRANITE)
-            + _boulder(chance, [(-80, 26), (-76, -2), (-50, -16), (-22, -2), (-14, 30), (-46, 36)], tint(GRANITE, 0.1))
-            + "".join(place(grass(chance, "#9AA858", 25), x, y) for x, y in ((-2, 32), (-76, 34), (66, 37)))
-            + place(pebbles(chance, GRANITE, 9), 22, 38))
+            + _boulder(chance, [(-30, 0), (-26, -62), (8, -84), (52, -70), (72, -22), (60, 10)], shade(GRANITE, 0.16))
+            + place(canopy(chance, 0, 0, 24, 20, "#5C8E50", 7), -44, -42)
+            + _boulder(chance, [(-84, 24), (-76, -18), (-38, -42), (10, -36), (34, -4), (28, 28), (-30, 34)], GRANITE)
+            + _boulder(chance, [(22, 34), (28, 4), (58, -8), (84, 8), (86, 30), (56, 38)], tint(GRANITE, 0.08))
+            + "".join(place(grass(chance, "#9AA858", 25), x, y) for x, y in ((14, 36), (-72, 34), (-56, 38)))
+            + place(pebbles(chance, GRANITE, 9), -22, 40))

@@ -4,7 +4,7 @@ from kit.cloth import cloth, grain, patch
 from kit.colour import STRAW, shade, tint
 from kit.foliage import canopy, leaf
 from kit.geometry import bezier, curve, oval, ribbon, spike, spindle
-from kit.svg import contact_shadow, dot, fill, stroke
+from kit.svg import contact_shadow, fill, stroke
 
 from .shrubs import undergrowth
 
@@ -17,8 +17,8 @@ def _bough(controls, width, colour):
 
 
 def baobab(chance, variant):
-    """In leaf, or in the dry season with little but its fruit."""
-    bark = ("#B08E6E", "#B49A84")[variant]
+    """In full leaf, or thinned by the dry season."""
+    bark = ("#B8885E", "#BC946E")[variant]
     tips = [(x + chance.spread(5), y + chance.spread(5))
             for x, y in ((-92, -160), (92, -164), (-58, -200), (56, -204), (-2, -216))]
     boughs = fruit = ""
@@ -41,7 +41,7 @@ def baobab(chance, variant):
                  depth=0, light=0, stitch=0, drop=0,
                  pattern=grain(chance, -50, -110, 100, 120, bark, 70) + folds
                  + fill("M30 -130C18 -100 22 -84 27 -66C35 -40 27 -8 38 24L80 24L80 -130Z", shade(bark), 0.8))
-    size = (1, 0.55)[variant]
+    size = (1.1, 0.8)[variant]
     behind = "".join(canopy(chance, x * 0.9, y - 6, 38, 22, DEEP_LEAF) for x, y in tips if not variant)
     before = "".join(canopy(chance, x + chance.spread(4), y - 2, 28 * size, 17 * size, LEAF, 9) for x, y in tips)
     return contact_shadow(10, 4, 92, 23) + behind + boughs + bole + before + fruit + undergrowth(chance, 50, 10)
@@ -63,5 +63,4 @@ def shea(chance, variant):
         before += canopy(chance, x, y, radius, radius * 0.62, tint(LEAF, chance.uniform(0, 0.14) + 0.1 * variant))
         knot = x + chance.spread(12), y + 2
         before += "".join(leaf(*knot, angle, 17, 6.5, tint(LEAF, 0.3), 0.1) for angle in (-165, -125, -85, -45, -10))
-        before += "".join(dot(knot[0] + shift, knot[1] + 4, 2.8, "#E0D878") for shift in (-3, 3))
     return contact_shadow(8, 2, 84, 22, 0.5) + behind + boughs + bole + before + undergrowth(chance, 22, 6)

@@ -11,9 +11,9 @@ PIXELS_PER_UNIT = 90
 
 # The colour, how many swells fit across and down, the length of a ripple and their number, and the shore's recipe.
 WATERS = {
-    "Lake": ("#3E8CA4", (4, 9), 60, 50, shores.lake),
-    "Sea": ("#3480B8", (5, 12), 80, 80, shores.sea),
-    "River": ("#5C9490", (3, 14), 116, 80, shores.river),
+    "Lake": ("#4A8896", (4, 9), 60, 50, shores.lake),
+    "Sea": ("#40809E", (5, 12), 80, 80, shores.sea),
+    "River": ("#628C86", (3, 14), 116, 80, shores.river),
 }
 
 

@@ -65,7 +65,7 @@ def _surf(chance, line, thickness):
 
 
 def lake(chance, water):
-    bank, top, edge = _bank(chance, "#B89C68", water, 52)
+    bank, top, edge = _bank(chance, "#BC9070", water, 52)
     return (bank + _along(chance, 60, top, 5, lambda: grass(chance, "#7CA052", 22), 9)
             + _along(chance, 18, moved(edge, 0, -24), 10, lambda: pebbles(chance, "#C4B49C"))
             + _along(chance, 30, moved(edge, 0, 56), 26,
@@ -74,7 +74,7 @@ def lake(chance, water):
 
 
 def sea(chance, water):
-    bank, top, edge = _bank(chance, "#EED4A0", water, 100)
+    bank, top, edge = _bank(chance, "#E8C8A0", water, 100)
     wrack = moved(edge, 0, -48)
     return (bank + _along(chance, 22, wrack, 24, lambda: shell(chance))
             + _along(chance, 12, wrack, 24, lambda: cowrie(0, 0, 1.3, chance.spread(90)))
@@ -83,7 +83,7 @@ def sea(chance, water):
 
 
 def river(chance, water):
-    bank, top, edge = _bank(chance, "#C89860", water, 66)
+    bank, top, edge = _bank(chance, "#D4A078", water, 66)
     return (bank + _along(chance, 40, top, 5, lambda: grass(chance, "#B4B05E", 24), 7)
             + _along(chance, 44, edge, 16, lambda: pebbles(chance, "#BCAC9C", chance.choice((6, 9, 14))), 8)
             + _along(chance, 14, moved(edge, 0, -4), 8, lambda: reeds(chance, chance.uniform(36, 54)), 3))
