@@ -1,6 +1,7 @@
 """The ten styles of house. The pivot is the middle of the front wall's foot; the walls are about 150 wide."""
 
 from kit.chance import Chance
+from kit.cloth import backed
 from kit.sprite import series
 
 from . import earth, town, waterside
@@ -17,7 +18,7 @@ STYLES = {
     "Urban": (town.urban, 3, 214),
     "AfroBrazilian": (town.afro_brazilian, 3, 212),
     "Stilt": (waterside.stilt, 3, 190),
-    "FishermanHut": (waterside.fisherman_hut, 2, 182),
+    "FishermanHut": (waterside.fisherman_hut, 2, 186),
     "Tata": (earth.tata, 2, 212),
     "SahelAdobe": (earth.sahel_adobe, 2, 184),
     "RoyalClay": (earth.royal_clay, 2, 196),
@@ -26,6 +27,6 @@ STYLES = {
 
 def sprites():
     for style, (draw, count, height) in STYLES.items():
-        drawings = (draw(Chance(style, variant), variant) for variant in range(count))
+        drawings = (backed(draw(Chance(style, variant), variant)) for variant in range(count))
         bounds = -HALF_WIDTH, -height, HALF_WIDTH, YARD_DEPTH
         yield from series(f"house/{style}", f"house-{style}", drawings, bounds, PIXELS_PER_UNIT)

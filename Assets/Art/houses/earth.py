@@ -1,7 +1,7 @@
 """Houses built of earth, from the southern plateaux to the Niger."""
 
 from kit.cloth import cloth, patch
-from kit.colour import (DOORWAY, GREEN, INDIGO, IVORY, LATERITE, RED, SHADOW, STRAW, TEAL, THATCH, WALL, WOOD, YELLOW,
+from kit.colour import (DOORWAY, GREEN, INDIGO, IVORY, LATERITE, RED, SHADOW, STRAW, TEAL, WALL, WOOD, YELLOW,
                         shade, tint)
 from kit.geometry import arc, arch, box, oval, symmetric
 from kit.household import TIMBER, basin, jar, mortar, paling, pole, potted_plant
@@ -14,8 +14,8 @@ from .roofs import RUST, cone_roof, hip_thatch, tin_roof
 
 
 def round_thatch(chance, variant):
-    clay, straw, band, teeth = (("#CE9A58", THATCH, RED, (IVORY, YELLOW)), ("#BE7448", "#CBAA62", IVORY, (WOOD, RED)),
-                                ("#DDC08C", "#A98A52", INDIGO, (YELLOW, IVORY)))[variant]
+    clay, straw, band, teeth = (("#CE9A58", STRAW, RED, (IVORY, YELLOW)), ("#BE7448", "#D4B670", IVORY, (WOOD, RED)),
+                                ("#DDC08C", "#C0A068", INDIGO, (YELLOW, IVORY)))[variant]
 
     def girdle(y):
         return arc(0, y - 20, 78, 24, 180, 0)
@@ -32,7 +32,7 @@ def round_thatch(chance, variant):
 
 
 def square_thatch(chance, variant):
-    clay, straw, trim = (("#C47444", THATCH, IVORY), ("#E8D6AC", "#B09058", TEAL))[variant]
+    clay, straw, trim = (("#D48450", STRAW, IVORY), ("#E8D6AC", "#C4A46C", TEAL))[variant]
     paint = (plinth(shade(LATERITE, 0.2), 18) + bare_bricks(54, -44, LATERITE) + eave_shadow(-92)
              + (triangles([(-80, -18), (80, -18)], 14, 11, (shade(LATERITE, 0.2),)) if variant
                 else zigzag([(-80, -21), (80, -21)], 14, 7, IVORY, 1.8)))
@@ -59,7 +59,7 @@ def _turret(chance, x, y, radius, height, clay, straw):
 
 def tata(chance, variant):
     """The Otammari tower house: stores below, and a terrace between the granaries."""
-    clay, straw = (("#C47A46", "#C4A05A"), ("#C99560", "#AE8E54"))[variant]
+    clay, straw = (("#D68C54", "#D8B66C"), ("#DAA670", "#C4A468"))[variant]
     rear = (((4, 31, 112),), ((-27, 25, 116), (29, 27, 102)))[variant]
     towers = "".join(_turret(chance, x, -28, radius, height, shade(clay, 0.14), straw) for x, radius, height in rear)
     terrace = cloth(oval(0, -108, 66, 15), shade(clay, 0.35), stitch=0, light=3.5, rim=tint(clay, 0.2))
@@ -114,7 +114,8 @@ def _bas_relief(x, y, emblem):
     figures = (
         fill("M-9 0Q-2 -8 5 -1L9 -5L9 5L5 1Q-2 7 -9 0ZM-2 -3L1 -8L3 -2Z", INDIGO) + dot(-5, -0.6, 0.9, IVORY),
         fill("M-9 -4L-5 -7Q-1 -7 -1 -2L9 -4Q6 5 -1 5Q-6 3 -6 -3Z", RED) + stroke("M-1 5L-2 8M2 4L3 8", WOOD, 1),
-        fill(symmetric("M0 -8L4 -8L3 -5C10 -2 8 8 0 8"), GREEN) + "".join(dot(at, 1, 1, IVORY) for at in (-3.5, 0, 3.5)),
+        fill(symmetric("M0 -8L4 -8L3 -5C10 -2 8 8 0 8"), GREEN)
+        + "".join(dot(at, 1, 1, IVORY) for at in (-3.5, 0, 3.5)),
         fill(star(0, 0, 9, 8, 0.55), YELLOW) + dot(0, 0, 3.4, RED))
     return place(fill(box(-12, -12, 24, 24), shade(LATERITE, 0.55)) + fill(box(-10, -10, 21.5, 21.5), IVORY)
                  + place(figures[emblem % len(figures)], 0.7, 0.7), x, y, 0.92)
@@ -122,7 +123,7 @@ def _bas_relief(x, y, emblem):
 
 def royal_clay(chance, variant):
     """A hall of Abomey's red earth, its pillars set with bas-reliefs."""
-    clay = ("#BC5C38", "#B4663E")[variant]
+    clay = ("#CC6A42", "#C87648")[variant]
     body = wall(chance, box(-84, -112, 168, 112), shade(clay, 0.1), plinth(shade(clay, 0.45)) + eave_shadow(-96))
     pillars = "".join(cloth(box(x - 15, -108, 30, 112), clay, depth=4, stitch=0, pattern=eave_shadow(-98)
                             + plinth(shade(clay, 0.4), 6))
@@ -130,10 +131,10 @@ def royal_clay(chance, variant):
                       for x, first in ((-73, 0), (73, 2)))
     panels = _bas_relief(7, -22, 3 + variant) + _bas_relief(38, -22, variant)
     if variant:
-        roof = hip_thatch(chance, (-175, 48), (-97, 104), "#BC9A58", courses=5)
+        roof = hip_thatch(chance, (-175, 48), (-97, 104), "#D2B06A", courses=5)
     else:
         valance = place(triangles([(-100, 0), (100, 0)], 20, 9, (IVORY, YELLOW, INDIGO)), 0, -97, (1, -1))
-        roof = valance + tin_roof(chance, (-172, 52), (-99, 104), "#B4644A", (RUST, WALL, WOOD), stones=0)
+        roof = valance + tin_roof(chance, (-172, 52), (-99, 104), "#CC8064", (RUST, WALL, WOOD), stones=0)
         roof += "".join(stroke([(x, -176), (x, -187)], BRASS, 2) + diamond(x, -187, 4, 6, YELLOW) for x in (-50, 0, 50))
     return (yard(chance) + body + panels + lamp_door(YELLOW, (RED, IVORY), width=34) + pillars
             + ledge(94, 1, 7, shade(clay, 0.2)) + steps(-LAMP_X, 46, clay, 5) + roof + lantern(BRASS))

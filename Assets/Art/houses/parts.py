@@ -2,7 +2,7 @@
 
 from kit.cloth import cloth, grain, patch
 from kit.colour import DOORWAY, IVORY, SHADOW, shade, tint
-from kit.geometry import arc, arch, box
+from kit.geometry import arc, arch, box, moved, trace
 from kit.motifs import diamond
 from kit.svg import clip, contact_shadow, fade, fill, glow, stroke
 
@@ -41,7 +41,7 @@ def plinth(colour, height=15):
 
 def bare_bricks(x, y, colour):
     """A place where the plaster has fallen."""
-    hole = f"M{x - 3} {y + 3}Q{x} {y - 6} {x + 11} {y - 3}Q{x + 25} {y - 4} {x + 22} {y + 8}Q{x + 6} {y + 16} {x} {y + 9}Z"
+    hole = moved(trace("M-3 3Q0 -6 11 -3Q25 -4 22 8Q6 16 0 9Z"), x, y)
     bricks = "".join(fill(box(x + column * 10 - row % 2 * 5, y - 4 + row * 5.5, 8.8, 4.3), colour)
                      for row in range(4) for column in range(3))
     return fill(hole, shade(colour, 0.5)) + clip(hole, bricks)

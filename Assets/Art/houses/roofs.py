@@ -84,6 +84,7 @@ def gable_thatch(chance, colour):
         for index in range(260):
             x, y = between(*verge, 1 - (index + chance.random()) / 260)
             y += chance.uniform(0, 13)
-            drawing += strand([(x, y), (x + side * 7, y + 6), (x + side * chance.uniform(5, 12), y + chance.uniform(16, 23))],
-                              3.2, lit(colour, 0.2 - 0.3 * side + chance.spread(0.6)))
+            tip = x + side * chance.uniform(5, 12), y + chance.uniform(16, 23)
+            tone = lit(colour, 0.2 - 0.3 * side + chance.spread(0.6))
+            drawing += strand([(x, y), (x + side * 7, y + 6), tip], 3.2, tone)
     return drawing + pole((-9, -160), (8, -181), 4) + pole((9, -160), (-8, -181), 4)

@@ -27,7 +27,8 @@ def tin_roof_house(chance, variant):
                + bare_bricks((-80, -80, 56)[variant], (-44, -70, -40)[variant], LATERITE))
     body = wall(chance, box(-80, -108, 160, 108), plaster, pattern)
     side_window = patch(box(55, -80, 20, 33), IVORY) + shutter(57.5, -77.5, 15, 28, paint)
-    roof = tin_roof(chance, (-156, (62, 84, 46)[variant]), (-96, 100), metal, (ZINC if variant == 1 else RUST, paint, IVORY))
+    roof = tin_roof(chance, (-156, (62, 84, 46)[variant]), (-96, 100), metal,
+                    (ZINC if variant == 1 else RUST, paint, IVORY))
     behind = paling(chance, -108, -78, -8) if variant == 1 else ""
     before = (jar(74, 13, 1.05) + basin(42, 17, INDIGO, RED, 0.9), _bench(40, 14) + potted_plant(80, 12),
               potted_plant(-72, 12) + _bench(52, 14) + basin(54, 0, RED, YELLOW, 0.7))[variant]
@@ -76,8 +77,8 @@ def urban(chance, variant):
     on_roof = (_water_tank(48, -171) + _washing(-62, 14, -168, (RED, YELLOW, INDIGO, TEAL)),
                _dish(-50, -168) + _water_tank(-12, -171) + potted_plant(46, -166, 0.9),
                _washing(2, 62, -168, (PLUM, YELLOW, TEAL)) + _dish(-46, -168))[variant]
-    body = wall(chance, box(-76, -162, 152, 162), plaster, plinth(shade(accent, 0.1), 22) + bare_bricks(52, -40, "#A09890")
-                + stroke([(-76, -25), (76, -25)], IVORY, 1.6))
+    body = wall(chance, box(-76, -162, 152, 162), plaster, plinth(shade(accent, 0.1), 22)
+                + bare_bricks(52, -40, "#A09890") + stroke([(-76, -25), (76, -25)], IVORY, 1.6))
     upstairs = window(-40, -122, 22, 27, accent) + window(14, -104, 20, 45, accent)
     upstairs += "".join(diamond(x, y, 3.4, 4, DOORWAY) for x in (50, 59) for y in (-147, -138, -129))
     screen = "".join(fill(star(x, -112, 6, 4, 0.5), shade(plaster, 0.65)) for x in range(-72, 73, 12))
@@ -100,8 +101,8 @@ def _balustrade(half_width, y):
 def _gable(shape, accent, finials):
     """A stucco gable with a rosette, on a foot at the origin."""
     rosette = "".join(place(ellipse(0, -6, 2.2, 4.2, accent), 0, -16, angle=turn) for turn in range(0, 360, 45))
-    return (cloth(symmetric(shape), IVORY, depth=3, stitch=3, thread=accent, drop=0.5) + rosette + dot(0, -16, 3, YELLOW)
-            + "".join(patch(oval(x, y, 3.8, 4.4), IVORY) for x, y in finials))
+    return (cloth(symmetric(shape), IVORY, depth=3, stitch=3, thread=accent, drop=0.5) + rosette
+            + dot(0, -16, 3, YELLOW) + "".join(patch(oval(x, y, 3.8, 4.4), IVORY) for x, y in finials))
 
 
 def afro_brazilian(chance, variant):
@@ -122,7 +123,8 @@ def afro_brazilian(chance, variant):
             + "".join(diamond(side * 60, -60, 4, 7, IVORY) for side in (-1, 1)))
     gable = (_gable("M0 -42Q12 -42 16 -30C28 -30 22 -14 38 -13L38 0L0 0", RED, ((0, -46), (-35, -17), (35, -17))), "",
              _gable("M0 -38L44 -7L44 0L0 0", paint, ((0, -42), (-42, -12), (42, -12))))[variant]
-    return (yard(chance) + body + quoins + ledge(84, -95, 6, IVORY, stroke([(-82, -92), (82, -92)], paint, 1.5, 1, "2 5"))
-            + upstairs + door + bays + steps(0, 38, CONCRETE) + tile_roof(chance, (-186, 58), (-153, 93), tiles)
+    floor = ledge(84, -95, 6, IVORY, stroke([(-82, -92), (82, -92)], paint, 1.5, 1, "2 5"))
+    return (yard(chance) + body + quoins + floor + upstairs + door + bays + steps(0, 38, CONCRETE)
+            + tile_roof(chance, (-186, 58), (-153, 93), tiles)
             + ledge(90, -154, 6, IVORY) + place(gable, 0, -150) + lantern(BRASS)
             + potted_plant(-46, 12, 0.85, (RED, IVORY, YELLOW)[variant]) + potted_plant(62, 12, 0.85))

@@ -66,9 +66,11 @@ def stilt(chance, variant):
                      for rung in range(3))
     ladder += "".join(pole((x - lean, 18), (x, DECK + 2), 3.8, STRAW) for x, lean in ((-44, 5), (-22, -1)))
     roof = (tin_roof(chance, (-160, 60), (-100, 96), ZINC, (RUST, RUST, RED), stones=1) if variant == 1
-            else hip_thatch(chance, (-168, 44 + 7 * variant), (-98, 96), ("#B89858", None, "#A48C5C")[variant], paint))
-    boat = place(contact_shadow(2, 6, 96, 16, 0.4) + dugout((TIMBER, INDIGO, WOOD)[variant], (paint, IVORY)), 50, 24, 0.6)
-    belongings = (jar(-74, DECK + 3, 0.7), potted_plant(-72, DECK + 3, 0.7), basin(-72, DECK + 3, IVORY, RED, 0.7))[variant]
+            else hip_thatch(chance, (-168, 44 + 7 * variant), (-98, 96), ("#D0B06A", None, "#BCA470")[variant], paint))
+    boat = place(contact_shadow(2, 6, 96, 16, 0.4) + dugout((TIMBER, INDIGO, WOOD)[variant], (paint, IVORY)),
+                 50, 24, 0.6)
+    belongings = (jar(-74, DECK + 3, 0.7), potted_plant(-72, DECK + 3, 0.7),
+                  basin(-72, DECK + 3, IVORY, RED, 0.7))[variant]
     return (piles + body + shutter(55, -82, 13, 28, paint) + lamp_door(paint, foot=DECK - 2, top=-88, width=34) + deck
             + ladder + belongings + roof + lantern() + boat)
 
@@ -79,12 +81,13 @@ def _fish(x, y):
 
 def fisherman_hut(chance, variant):
     """A Xwla hut of palm, hung with the tools of the catch."""
-    palm, straw, paint = (("#CDAE6C", "#A8905E", TEAL), ("#B8A468", "#C0A468", RED))[variant]
+    palm, straw, paint = (("#CDAE6C", "#C0A874", TEAL), ("#B8A468", "#D4B878", RED))[variant]
     battens = "".join(stroke([(-78, y), (78, y)], TIMBER, 3) for y in (-8, -30))
     shape = [(-76, -90), (0, -156), (76, -90), (76, 0), (-76, 0)] if variant else box(-76, -110, 152, 110)
-    upper = fill(box(-80, -160, 160, 66), shade(palm, 0.45)) + ledge(76, -104, 12, paint,
-                                                                    triangles([(-76, -93), (76, -93)], 14, 10, (IVORY,)))
-    body = cloth(shape, palm, stitch=0, depth=9, pattern=_plaited(palm) + battens + (upper if variant else eave_shadow(-94)))
+    frieze = triangles([(-76, -93), (76, -93)], 14, 10, (IVORY,))
+    upper = fill(box(-80, -160, 160, 66), shade(palm, 0.45)) + ledge(76, -104, 12, paint, frieze)
+    body = cloth(shape, palm, stitch=0, depth=9,
+                 pattern=_plaited(palm) + battens + (upper if variant else eave_shadow(-94)))
     posts = "".join(pole((x, 4), (x, -98), 7.5) for x in (-76, 76))
     if variant:
         roof = "".join(_fish(x, y) for x, y in ((-14, -132), (0, -136), (14, -132))) + gable_thatch(chance, straw)

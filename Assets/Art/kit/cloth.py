@@ -80,3 +80,16 @@ def grain(chance, left, top, width, height, colour, count=60):
         flecks += stroke([(x, y), (x + chance.uniform(1, 6), y + chance.spread(0.6))],
                          chance.choice((shade(colour, 0.35), tint(colour, 0.3))), chance.uniform(0.7, 1.5), 0.45)
     return flecks
+
+
+def backed(drawing):
+    """The drawing with a narrow dark halo round its solid parts, so that clay and leaves stand out from the ground.
+
+    This takes a filter, which is cheap only on a small canvas: keep it off tiles and animations.
+    """
+    return ('<filter id="backing" color-interpolation-filters="sRGB">'
+            '<feColorMatrix values="0 0 0 0 .05 0 0 0 0 .03 0 0 0 0 .1 0 0 0 8 -7"/>'
+            '<feGaussianBlur stdDeviation="1.8"/><feOffset dx=".8" dy=".8"/>'
+            '<feComponentTransfer><feFuncA type="table" tableValues="0 .45 .62 .7"/></feComponentTransfer>'
+            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+            f'<g filter="url(#backing)">{drawing}</g>')

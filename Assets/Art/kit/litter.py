@@ -27,8 +27,8 @@ def grass(chance, colour, height=18):
 
 
 def blossom(x, y, colour, radius=2):
-    return "".join(dot(*polar((x, y), turn, radius * 1.15), radius, colour) for turn in range(-90, 270, 72)) + dot(
-        x, y, radius * 0.65, YELLOW)
+    petals = "".join(dot(*polar((x, y), turn, radius * 1.15), radius, colour) for turn in range(-90, 270, 72))
+    return petals + dot(x, y, radius * 0.65, YELLOW)
 
 
 def rosette(chance, colour, flower=None):
@@ -52,7 +52,8 @@ def reeds(chance, height=44):
     heads = ""
     for _ in range(chance.randint(1, 3)):
         x, y = chance.spread(12), -height * chance.uniform(0.85, 1.15)
-        heads += stroke([(x / 4, 0), (x, y)], tint(GREEN, 0.3), 1.2) + stroke([(x * 0.85, y + 9), (x, y + 1)], WOOD, 3.6)
+        heads += stroke([(x / 4, 0), (x, y)], tint(GREEN, 0.3), 1.2)
+        heads += stroke([(x * 0.85, y + 9), (x, y + 1)], WOOD, 3.6)
     return ellipse(1, 0, 14, 4, SHADOW, 0.2) + heads + tuft(
         chance, 0, 0, height, (GREEN, "#7CA458", "#9AB862"), count=11, fan=32, width=3.2)
 

@@ -6,6 +6,7 @@ from .geometry import between
 from .svg import path_data, place
 
 CELL = 10  # the grid on which a relief is measured
+OVERRUN = 20  # how far a line runs past the tile, so that its ends do not show
 
 
 class Relief:
@@ -103,4 +104,4 @@ def undulation(chance, width, y, swells):
     phases = [chance.random() for _ in swells]
     return [(x, y + sum(height * math.sin(math.tau * (count * x / width + phase))
                         for (count, height), phase in zip(swells, phases)))
-            for x in range(-20, width + 21, 4)]
+            for x in range(-OVERRUN, width + OVERRUN + 1, 4)]

@@ -1,6 +1,7 @@
 """The ground, and what grows, stands or floats on it. A standing thing's pivot is its foot."""
 
 from kit.chance import Chance
+from kit.cloth import backed
 from kit.sprite import Sprite, series
 
 from . import ground, palms, shrubs, things, trees
@@ -24,6 +25,6 @@ def sprites():
         yield Sprite(f"ground/{biome}", f"ground-{biome}", draw(Chance(biome)), (0, 0, *ground.SIZE),
                      ground.PIXELS_PER_UNIT, "xy")
     for kind, (draw, count, bounds, pixels_per_unit) in DECOR.items():
-        drawings = (draw(Chance(kind, variant), variant) for variant in range(count))
+        drawings = (backed(draw(Chance(kind, variant), variant)) for variant in range(count))
         yield from series(f"decor/{kind}", f"decor-{kind}", drawings, bounds, pixels_per_unit)
-    yield Sprite("prop/rock", "rock", things.rock(Chance("rock")), (-98, -90, 102, 52))
+    yield Sprite("prop/rock", "rock", backed(things.rock(Chance("rock"))), (-98, -90, 102, 52))

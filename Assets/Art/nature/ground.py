@@ -2,11 +2,11 @@
 
 from kit.colour import IVORY, SHADOW, STRAW, YELLOW, shade, tint
 from kit.foliage import leaf
-from kit.geometry import box, curve, moved, polar, ribbon, spindle
+from kit.geometry import box, curve, moved, polar, ribbon, sin, spindle
 from kit.litter import grass, lily_pad, pebbles, rosette, shell
 from kit.ripples import open_water
 from kit.svg import dot, ellipse, fill, place, stroke
-from kit.tiling import Relief, scatter, undulation
+from kit.tiling import OVERRUN, Relief, scatter, undulation
 
 SIZE = 1100, 1100  # nearly a screen wide, so that the repeat does not catch the eye
 PIXELS_PER_UNIT = 90
@@ -22,10 +22,21 @@ def _trails(chance):
 
 def _footpaths(paths, soil):
     """Earth trodden paler, hemmed on both sides."""
-    copies = [moved(path, x, y) for path in paths for x in (-SIZE[0], 0, SIZE[0]) for y in (-SIZE[1], 0, SIZE[1])]
-    trodden = tint(soil, 0.1)
-    layers = ((shade(soil, 0.14), PATH_WIDTH + 5), (trodden, PATH_WIDTH), (tint(soil, 0.13), PATH_WIDTH * 0.55))
-    return "".join(stroke(copy, tone, width) for tone, width in layers for copy in copies)
+    def swell(along):
+        turn = 360 * along * (SIZE[0] + 2 * OVERRUN) / SIZE[0]
+        return 1 + 0.2 * sin(3 * turn) + 0.12 * sin(7 * turn + 40) + 0.05 * sin(19 * turn)
+
+    def strips(width):
+        return [ribbon(moved(path, x, y), width, swell)
+                for path in paths for x in (-SIZE[0], 0, SIZE[0]) for y in (-SIZE[1], 0, SIZE[1])]
+
+    def layer(width, colour):
+        return "".join(fill(strip, colour) for strip in strips(width))
+
+    # The last layer hides the stitches of one path where it crosses the other.
+    return (layer(PATH_WIDTH + 5, shade(soil, 0.16)) + layer(PATH_WIDTH, tint(soil, 0.09))
+            + "".join(stroke(strip, tint(soil, 0.36), 1.6, 1, "6 7") for strip in strips(PATH_WIDTH - 12))
+            + layer(PATH_WIDTH - 16, tint(soil, 0.09)) + layer(PATH_WIDTH / 2, tint(soil, 0.12)))
 
 
 def _soil(chance, colour, paths):
@@ -120,45 +131,45 @@ def _land(chance, soil, turf, blades, stone, cover, marks, tufts):
 
 def laterite(chance):
     """The red earth of the south, between patches of lush grass."""
-    soil = "#B26650"
+    soil = "#A6604C"
 
     def marks(bare):
         return (scatter(chance, SIZE, 12, lambda: _cracks(chance, shade(soil, 0.5)), bare)
                 + scatter(chance, SIZE, 7, lambda: _fowl_tracks(chance, shade(soil, 0.6)), bare))
 
-    return _land(chance, soil, "#62804E", "#80A85E", "#CC9A82", 0.55, marks, 130)
+    return _land(chance, soil, "#56744A", "#80A85E", "#CC9A82", 0.55, marks, 130)
 
 
 def sand(chance):
     """The coast: rippled by the wind, strewn with shells, held by creepers."""
-    soil = "#CCA080"
+    soil = "#BE9478"
 
     def marks(bare):
         return (scatter(chance, SIZE, 60, lambda: _wind_ripples(chance, soil), bare)
                 + scatter(chance, SIZE, 30, lambda: shell(chance), bare))
 
-    return _land(chance, soil, "#8A9A66", "#8CB068", "#DCC8B0", 0.95, marks, 80)
+    return _land(chance, soil, "#788C60", "#8CB068", "#DCC8B0", 0.95, marks, 80)
 
 
 def savanna(chance):
     """The hills and the north: grass, with ochre earth worn through it."""
-    soil = "#B07858"
+    soil = "#A06C52"
 
     def marks(bare):
         return scatter(chance, SIZE, 12, lambda: _cracks(chance, shade(soil, 0.5)), bare)
 
-    return _land(chance, soil, "#7A8C52", "#B0B468", "#C4AC98", -0.25, marks, 230)
+    return _land(chance, soil, "#687C4C", "#9CA660", "#C4AC98", -0.25, marks, 230)
 
 
 def sahel(chance):
     """The far north in the dry season: cracked clay and straw."""
-    soil = "#C68662"
+    soil = "#B2785A"
 
     def marks(bare):
         return (scatter(chance, SIZE, 38, lambda: _cracks(chance, shade(soil, 0.55)), bare)
                 + scatter(chance, SIZE, 24, lambda: _wind_ripples(chance, soil), bare))
 
-    return _land(chance, soil, "#A89058", tint(STRAW, 0.1), "#D4A888", 0.9, marks, 90)
+    return _land(chance, soil, "#968052", shade(STRAW, 0.06), "#D4A888", 0.9, marks, 90)
 
 
 def lagoon(chance):

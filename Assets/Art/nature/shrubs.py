@@ -21,7 +21,8 @@ def _fan(chance, colours, length):
     drawing = ""
     for colour, share, count in zip(colours, (1, 0.8, 0.52), (9, 8, 5)):
         drawing += "".join(leaf(chance.spread(7), 0, lerp(-170, -10, index / (count - 1)) + chance.spread(6),
-                                length * share * chance.uniform(0.85, 1.05), 16, colour, 0.14) for index in range(count))
+                                length * share * chance.uniform(0.85, 1.05), 16, colour, 0.14)
+                           for index in range(count))
     return drawing
 
 
@@ -29,12 +30,16 @@ def bush(chance, variant):
     """A hibiscus, a gardenia or a croton."""
     if variant == 0:
         plant = "".join(canopy(chance, x, y, radius, radius * 0.85, GREENS[tone], 9)
-                        for x, y, radius, tone in ((4, -36, 36, 0), (-30, -15, 28, 1), (32, -14, 26, 1), (0, -12, 27, 2)))
-        plant += "".join(blossom(x, y, "#F0604A", 3.4) for x, y in ((-34, -22), (-12, -46), (20, -48), (36, -18), (4, -18)))
+                        for x, y, radius, tone in ((4, -36, 36, 0), (-30, -15, 28, 1), (32, -14, 26, 1),
+                                                   (0, -12, 27, 2)))
+        plant += "".join(blossom(x, y, "#F0604A", 3.4)
+                         for x, y in ((-34, -22), (-12, -46), (20, -48), (36, -18), (4, -18)))
     elif variant == 1:
-        plant = _fan(chance, GREENS, 58) + "".join(blossom(x, y, IVORY, 2.8) for x, y in ((-24, -32), (6, -44), (26, -24)))
+        plant = _fan(chance, GREENS, 58)
+        plant += "".join(blossom(x, y, IVORY, 2.8) for x, y in ((-24, -32), (6, -44), (26, -24)))
     else:
-        plant = place(_fan(chance, GREENS, 36), 28, -4) + place(_fan(chance, (GREENS[0], "#B8583C", YELLOW), 48), -12, 2)
+        plant = place(_fan(chance, GREENS, 36), 28, -4)
+        plant += place(_fan(chance, (GREENS[0], "#B8583C", YELLOW), 48), -12, 2)
     return contact_shadow(4, 1, 64, 18) + plant + undergrowth(chance, 40)
 
 

@@ -8,8 +8,8 @@ from kit.svg import contact_shadow, fill, stroke
 
 from .shrubs import undergrowth
 
-DEEP_LEAF = "#46724A"
-LEAF = "#6C9A52"
+DEEP_LEAF = "#4C7E52"
+LEAF = "#7CAC5C"
 
 
 def _bough(controls, width, colour):
@@ -18,7 +18,7 @@ def _bough(controls, width, colour):
 
 def baobab(chance, variant):
     """In full leaf, or thinned by the dry season."""
-    bark = ("#B8885E", "#BC946E")[variant]
+    bark = ("#CC9C70", "#CEA884")[variant]
     tips = [(x + chance.spread(5), y + chance.spread(5))
             for x, y in ((-92, -160), (92, -164), (-58, -200), (56, -204), (-2, -216))]
     boughs = fruit = ""
@@ -36,9 +36,10 @@ def baobab(chance, variant):
     folds = "".join(fill(ribbon(curve([(x * 0.6, -chance.uniform(90, 120)), (x * 1.25, -60), (x * 0.9, -16),
                                        (x * 1.25, 14)]), 3, spindle), shade(bark, 0.35) if x > -28 else tint(bark, 0.4))
                     for x in (-33, -21, -7, 9, 23))
-    bole = cloth("M-60 8C-38 -4 -52 -44 -38 -80Q-32 -98 -40 -118L-24 -112L-22 -134L-9 -118L0 -140L10 -118L23 -134L24 -112"
-                 "L41 -120Q32 -98 39 -78C52 -42 40 -4 62 8Q44 14 32 8Q22 20 6 13Q-12 21 -26 10Q-42 15 -60 8Z", bark,
-                 depth=0, light=0, stitch=0, drop=0,
+    bole = cloth("M-60 8C-38 -4 -52 -44 -38 -80Q-32 -98 -40 -118L-24 -112L-22 -134L-9 -118L0 -140L10 -118"
+                 "L23 -134L24 -112L41 -120Q32 -98 39 -78C52 -42 40 -4 62 8"
+                 "Q44 14 32 8Q22 20 6 13Q-12 21 -26 10Q-42 15 -60 8Z",
+                 bark, depth=0, light=0, stitch=0, drop=0,
                  pattern=grain(chance, -50, -110, 100, 120, bark, 70) + folds
                  + fill("M30 -130C18 -100 22 -84 27 -66C35 -40 27 -8 38 24L80 24L80 -130Z", shade(bark), 0.8))
     size = (1.1, 0.8)[variant]
@@ -49,7 +50,7 @@ def baobab(chance, variant):
 
 def shea(chance, variant):
     """A stout tree with bark like a crocodile's back, and leaves in bunches."""
-    bark = "#84603E"
+    bark = "#9C744C"
     scales = "".join(stroke([(x + row % 2 * 3, -row * 6), (x + row % 2 * 3 + 3, -row * 6)], shade(bark, 0.5), 1.4)
                      for row in range(13) for x in range(-18, 18, 7))
     boughs = "".join(_bough([(0, -40), (x * 0.3, -76), (x, -116)], 18, bark) for x in (-62, 58, -4))

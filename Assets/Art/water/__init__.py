@@ -23,5 +23,6 @@ def sprites():
         yield Sprite(f"water/{kind}/surface", f"water-{kind}-surface", surface, (0, 0, *SURFACE), PIXELS_PER_UNIT, "xy")
         yield Sprite(f"water/{kind}/shore", f"water-{kind}-shore", shore(Chance(kind, "shore"), colour),
                      (0, -shores.REACH, shores.WIDTH, shores.REACH), PIXELS_PER_UNIT, "x")
-    yield Sprite("water/wave", "water-wave", shores.wave(Chance("wave")), (0, -70, shores.WIDTH, 70), PIXELS_PER_UNIT, "x")
+    yield Sprite("water/wave", "water-wave", shores.wave(Chance("wave")), (0, -70, shores.WIDTH, 70),
+                 PIXELS_PER_UNIT, "x")
     yield Sprite("prop/raft", "raft", raft.draw(Chance("raft")), (-112, -58, 112, 62))

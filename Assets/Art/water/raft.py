@@ -19,7 +19,8 @@ def draw(chance):
         tone = tint(BAMBOO, chance.uniform(0, 0.25)) if index % 2 else shade(BAMBOO, chance.uniform(0, 0.14))
         joints = "".join(stroke([(x, y - 5), (x + 1, y), (x, y + 5)], shade(tone, 0.45), 1.2)
                          for x in range(chance.randint(-85, -60), 90, 34))
-        drawing += (patch(ribbon(curve([(-half, y), (half, y)]), 9.6, lambda _: 1), tone, pattern=joints, depth=5, drop=0.6)
+        drawing += (patch(ribbon(curve([(-half, y), (half, y)]), 9.6, lambda _: 1), tone, pattern=joints,
+                          depth=5, drop=0.6)
                     + "".join(ellipse(x, y, 2.8, 4.7, tint(tone, 0.4)) + ellipse(x, y, 1.4, 2.8, WOOD)
                               for x in (-half, half)))
     for x in (-58, 58):

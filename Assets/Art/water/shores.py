@@ -13,7 +13,7 @@ from kit.tiling import repeats, undulation
 
 WIDTH = 1100
 REACH = 150  # above and below the shore line
-STITCH = "5 6"  # its period divides the width
+STITCH = "5 6"
 
 
 def _line(chance, y, height):
@@ -21,7 +21,7 @@ def _line(chance, y, height):
 
 
 def _down_to(line, y):
-    return line + [(WIDTH + 20, y), (-20, y)]
+    return line + [(line[-1][0], y), (line[0][0], y)]
 
 
 def _along(chance, count, line, spread, draw, clumps=0):
@@ -60,7 +60,8 @@ def _surf(chance, line, thickness):
                    lambda: fill(oval(0, 0, chance.uniform(7, 15), thickness * chance.uniform(0.3, 0.55)), FOAM))
     lace = _along(chance, 90, moved(line, 0, thickness + 9), 7,
                   lambda: stroke(oval(0, 0, chance.uniform(7, 17), chance.uniform(3, 5)), FOAM, 1.3, 0.55, closed=True))
-    bubbles = _along(chance, 120, moved(line, 0, thickness + 22), 16, lambda: dot(0, 0, chance.uniform(0.8, 2), FOAM, 0.7))
+    bubbles = _along(chance, 120, moved(line, 0, thickness + 22), 16,
+                     lambda: dot(0, 0, chance.uniform(0.8, 2), FOAM, 0.7))
     return stroke(moved(line, 0, thickness / 2), FOAM, thickness * 0.7) + froth + lace + bubbles
 
 
