@@ -3,6 +3,7 @@
 from kit.chance import Chance
 from kit.cloth import backed
 from kit.sprite import Sprite, series
+from kit.tiling import tile
 
 from . import ground, palms, shrubs, things, trees
 
@@ -22,8 +23,7 @@ DECOR = {
 
 def sprites():
     for biome, draw in ground.BIOMES.items():
-        yield Sprite(f"ground/{biome}", f"ground-{biome}", draw(Chance(biome)), (0, 0, *ground.SIZE),
-                     ground.PIXELS_PER_UNIT, "xy")
+        yield tile(f"ground/{biome}", draw(Chance(biome)), ground.SIZE)
     for kind, (draw, count, bounds, pixels_per_unit) in DECOR.items():
         drawings = (backed(draw(Chance(kind, variant), variant)) for variant in range(count))
         yield from series(f"decor/{kind}", f"decor-{kind}", drawings, bounds, pixels_per_unit)

@@ -9,7 +9,6 @@ from kit.svg import dot, ellipse, fill, place, stroke
 from kit.tiling import OVERRUN, Relief, scatter, undulation
 
 SIZE = 1100, 1100  # nearly a screen wide, so that the repeat does not catch the eye
-PIXELS_PER_UNIT = 90
 PATH_WIDTH = 62
 
 

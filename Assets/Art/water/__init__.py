@@ -3,11 +3,12 @@
 from kit.chance import Chance
 from kit.ripples import open_water
 from kit.sprite import Sprite
+from kit.svg import place
+from kit.tiling import tile
 
 from . import raft, shores
 
 SURFACE = 800, 600
-PIXELS_PER_UNIT = 90
 
 # The colour, how many swells fit across and down, the length of a ripple and their number, and the shore's recipe.
 WATERS = {
@@ -17,12 +18,15 @@ WATERS = {
 }
 
 
+def _strip(name, drawing, reach):
+    """A band that reaches as far above y = 0 as below it."""
+    return tile(name, place(drawing, 0, reach), (shores.WIDTH, 2 * reach), "x")
+
+
 def sprites():
     for kind, (colour, swells, ripple_length, ripples, shore) in WATERS.items():
         surface = open_water(Chance(kind), SURFACE, colour, swells, ripple_length, ripples)
-        yield Sprite(f"water/{kind}/surface", f"water-{kind}-surface", surface, (0, 0, *SURFACE), PIXELS_PER_UNIT, "xy")
-        yield Sprite(f"water/{kind}/shore", f"water-{kind}-shore", shore(Chance(kind, "shore"), colour),
-                     (0, -shores.REACH, shores.WIDTH, shores.REACH), PIXELS_PER_UNIT, "x")
-    yield Sprite("water/wave", "water-wave", shores.wave(Chance("wave")), (0, -70, shores.WIDTH, 70),
-                 PIXELS_PER_UNIT, "x")
+        yield tile(f"water/{kind}/surface", surface, SURFACE)
+        yield _strip(f"water/{kind}/shore", shore(Chance(kind, "shore"), colour), shores.SHORE_REACH)
+    yield _strip("water/wave", shores.wave(Chance("wave")), shores.WAVE_REACH)
     yield Sprite("prop/raft", "raft", raft.draw(Chance("raft")), (-112, -58, 112, 62))

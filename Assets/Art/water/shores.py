@@ -12,7 +12,8 @@ from kit.svg import dot, fade, fill, place, stroke
 from kit.tiling import repeats, undulation
 
 WIDTH = 1100
-REACH = 150  # above and below the shore line
+SHORE_REACH = 150  # above and below the shore line
+WAVE_REACH = 70
 STITCH = "5 6"
 
 
@@ -93,5 +94,5 @@ def river(chance, water):
 def wave(chance):
     """A breaker rolling up the screen."""
     crest = _line(chance, -8, 9)
-    return (fade(_down_to(crest, 70), (0, -10), (0, 68), ((0, FOAM, 0.55), (1, FOAM, 0)))
+    return (fade(_down_to(crest, WAVE_REACH), (0, -10), (0, WAVE_REACH), ((0, FOAM, 0.55), (1, FOAM, 0)))
             + stroke(moved(crest, 0, -3), SHADOW, 9, 0.2) + _surf(chance, crest, 15))
