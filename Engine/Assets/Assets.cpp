@@ -60,4 +60,24 @@ std::vector<fs::path> Assets::List(const fs::path& folder) const {
     return files;
 }
 
+void MapJson(JsonMapper& json, const Sprite*& sprite) {
+    std::string name;
+    json.Value(name);
+    sprite = json.Context().Sprites().Find(name);
+    if (!sprite)
+        json.Fail(fmt::format("unknown sprite \"{}\"", name));
+}
+
+void MapJson(JsonMapper& json, std::vector<const Sprite*>& frames) {
+    if (json.IsList()) {
+        MapJson<const Sprite*>(json, frames);
+        return;
+    }
+    std::string folder;
+    json.Value(folder);
+    frames = json.Context().Sprites().Frames(folder);
+    if (frames.empty())
+        json.Fail(fmt::format("unknown folder of sprites \"{}\"", folder));
+}
+
 }

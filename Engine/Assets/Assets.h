@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Template.h"
+#include "Engine/Graphics/SpriteLibrary.h"
 
 #include <filesystem>
 #include <map>
@@ -26,6 +27,8 @@ public:
 
     /// Holds "Data", "Art", "Shaders" and "Fonts".
     const std::filesystem::path& Folder() const { return _folder; }
+
+    const SpriteLibrary& Sprites() const { return _sprites; }
 
     /// Reads a file under "Data", such as "Talismans.json". Throws `DataError`.
     template <typename T>
@@ -60,6 +63,7 @@ private:
     std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const;
 
     std::filesystem::path _folder;
+    SpriteLibrary _sprites{_folder / "Art"};
     std::map<std::string, Template::ComponentType> _componentTypes;
     std::map<std::string, Template> _templates;
 };

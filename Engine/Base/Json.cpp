@@ -51,6 +51,10 @@ bool JsonMapper::IsNull() const {
     return _value->is_null();
 }
 
+bool JsonMapper::IsList() const {
+    return _value->is_array();
+}
+
 void JsonMapper::Fail(std::string_view reason) const {
     const std::string path = Path();
     throw JsonError(path.empty() ? std::string(reason) : fmt::format("{}: {}", path, reason));

@@ -34,6 +34,7 @@ class JsonMapper {
 public:
     bool IsReading() const { return _reading; }
     bool IsNull() const;
+    bool IsList() const;
 
     template <typename T>
     void operator()(std::string_view key, T& field) {

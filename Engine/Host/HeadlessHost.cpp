@@ -1,5 +1,9 @@
 #include "Engine/Host/HeadlessHost.h"
 
+#include "Engine/Assets/Assets.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Scene.h"
+
 namespace Engine {
 
 HeadlessHost::HeadlessHost(HeadlessSettings settings) : _settings(std::move(settings)) {
@@ -24,7 +28,37 @@ double HeadlessHost::BeginFrame(std::vector<AppEvent>& events) {
     return _frameSeconds;
 }
 
-void HeadlessHost::Draw(Scene&) {}
+Renderer& HeadlessHost::StartDrawing(const Assets& assets) {
+    Renderer& renderer = NeedRenderer(assets);
+    _draws = true;
+    return renderer;
+}
+
+Image HeadlessHost::Screenshot(Scene& scene) {
+    NeedRenderer(scene.Assets()).Draw(scene, ScreenPixels());
+    return _renderer->Screenshot();
+}
+
+ScreenReader* HeadlessHost::ScreenReadBack() {
+    return _draws ? &_renderer->Reader() : nullptr;
+}
+
+void HeadlessHost::Draw(Scene& scene) {
+    if (!_draws || _drawingPaused)
+        return;
+    _renderer->Draw(scene, ScreenPixels());
+    _renderer->WaitUntilDrawn(); // or a read-back would return on a different frame from run to run
+}
+
+Renderer& HeadlessHost::NeedRenderer(const Assets& assets) {
+    if (!_renderer)
+        _renderer = std::make_unique<Renderer>(GraphicsContext::CreateOffscreen(), assets.Folder() / "Shaders");
+    return *_renderer;
+}
+
+PixelSize HeadlessHost::ScreenPixels() const {
+    return {RoundToInt(_settings.ScreenSize.x), RoundToInt(_settings.ScreenSize.y)};
+}
 
 void HeadlessHost::TeachVibrator() {
     static constexpr const char* Vibrator = "android.os.Vibrator";

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Host/DeviceBridge.h"
 #include "Engine/Host/Host.h"
 
 namespace Engine {
+
+class Assets;
+class Renderer;
 
 struct HeadlessSettings {
     AppInfo App;
@@ -41,6 +45,14 @@ public:
     void SetUtcNow(std::chrono::system_clock::time_point now) { _settings.Date += now - UtcNow(); }
     void SetScreenSize(Vec2 size) { _settings.ScreenSize = size; }
 
+    /// From now on every frame is drawn, off screen. Throws when the system has no OpenGL ES 3.0.
+    Renderer& StartDrawing(const Assets& assets);
+    /// Skips the drawing of frames, or takes it up again. Read-backs wait meanwhile.
+    void SetDrawingPaused(bool paused) { _drawingPaused = paused; }
+
+    /// Draws the scene as it stands, whether or not frames are being drawn.
+    Image Screenshot(Scene& scene);
+
     // What the game did.
 
     std::vector<PlayedSound>& Sounds() { return _sounds; }
@@ -57,6 +69,7 @@ public:
     std::chrono::system_clock::time_point UtcNow() const override;
     std::int32_t ChanceSeed() override { return _settings.ChanceSeed; }
     Vec2 ScreenSize() const override { return _settings.ScreenSize; }
+    ScreenReader* ScreenReadBack() override;
     const InputState& Input() const override { return _input.State(); }
     AudioMixer& Audio() override { return _audio; }
     void SetTargetFrameRate(int) override {}
@@ -77,6 +90,8 @@ public:
 
 private:
     void TeachVibrator();
+    Renderer& NeedRenderer(const Assets& assets);
+    PixelSize ScreenPixels() const;
 
     HeadlessSettings _settings;
     double _seconds = 0;
@@ -90,6 +105,9 @@ private:
     std::vector<std::int64_t> _vibrations;
     std::vector<std::string> _addresses;
     std::string _clipboard;
+    std::unique_ptr<Renderer> _renderer;
+    bool _draws = false;
+    bool _drawingPaused = false;
     bool _keepsAwake = false;
     bool _quitting = false;
 };

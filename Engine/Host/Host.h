@@ -10,6 +10,7 @@ namespace Engine {
 class AudioMixer;
 class DeviceBridge;
 class Scene;
+class ScreenReader;
 
 enum class Platform { Desktop, Android, Ios, Web };
 
@@ -53,6 +54,10 @@ public:
 
     /// In pixels.
     virtual Vec2 ScreenSize() const = 0;
+
+    /// Null on a host that does not draw.
+    virtual ScreenReader* ScreenReadBack() = 0;
+
     virtual const InputState& Input() const = 0;
     virtual AudioMixer& Audio() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;

@@ -1,0 +1,104 @@
+#include "Engine/Graphics/AtlasCell.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Engine::AtlasCell {
+
+namespace {
+
+/// Red, green and blue in linear light, multiplied by the alpha that follows them.
+using Light = std::array<float, 4>;
+
+/// The sRGB curve in both directions, tabulated: glyphs and shapes are converted in the middle of a frame.
+class SrgbTables {
+public:
+    SrgbTables() {
+        for (std::size_t byte = 0; byte < _linear.size(); ++byte) {
+            const float value = static_cast<float>(byte) / 255;
+            _linear[byte] = value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+        }
+        std::size_t byte = 0;
+        for (std::size_t step = 0; step <= Steps; ++step) {
+            while (byte < 255 && static_cast<float>(step) / Steps > (_linear[byte] + _linear[byte + 1]) / 2)
+                ++byte;
+            _encoded[step] = static_cast<std::uint8_t>(byte);
+        }
+    }
+
+    Light Decode(Pixel pixel) const {
+        const float alpha = static_cast<float>(pixel.A) / 255;
+        return {_linear[pixel.R] * alpha, _linear[pixel.G] * alpha, _linear[pixel.B] * alpha, alpha};
+    }
+
+    Pixel Encode(const Light& light) const {
+        return {_encoded[Nearest(light[0] * Steps)], _encoded[Nearest(light[1] * Steps)],
+                _encoded[Nearest(light[2] * Steps)], static_cast<std::uint8_t>(Nearest(light[3] * 255))};
+    }
+
+private:
+    static constexpr std::size_t Steps = 8191; // fine enough to tell the darkest bytes apart
+    static std::size_t Nearest(float value) { return static_cast<std::size_t>(static_cast<int>(2 * value + 1) / 2); }
+
+    std::array<float, 256> _linear{};
+    std::array<std::uint8_t, Steps + 1> _encoded{};
+};
+
+int SourceOf(int cellCoordinate, int length, bool wraps) {
+    const int coordinate = cellCoordinate - Border;
+    return wraps ? (coordinate % length + length) % length : std::clamp(coordinate, 0, length - 1);
+}
+
+/// Averages each 2 x 2 block, in place.
+void Halve(std::vector<Light>& level, PixelSize halved) {
+    const auto width = static_cast<std::size_t>(halved.Width);
+    for (std::size_t target = 0; target < halved.Area(); ++target) {
+        const std::size_t low = target / width * 4 * width + target % width * 2;
+        const std::size_t high = low + 2 * width;
+        for (std::size_t c = 0; c < 4; ++c)
+            level[target][c] = (level[low][c] + level[low + 1][c] + level[high][c] + level[high + 1][c]) / 4;
+    }
+    level.resize(halved.Area());
+}
+
+}
+
+PixelSize LevelSize(PixelSize picture, int level) {
+    const auto side = [level](int length) {
+        return ((length + 2 * Border + Alignment - 1) / Alignment * Alignment) >> level;
+    };
+    return {side(picture.Width), side(picture.Height)};
+}
+
+std::size_t TexelCount(PixelSize picture) {
+    std::size_t count = 0;
+    for (int level = 0; level < MipLevels; ++level)
+        count += LevelSize(picture, level).Area();
+    return count;
+}
+
+std::vector<Pixel> Make(const Image& picture, Wrap wrap) {
+    static const SrgbTables srgb;
+
+    const PixelSize size = LevelSize(picture.Size(), 0);
+    std::vector<Light> lights;
+    lights.reserve(size.Area());
+    for (int y = 0; y < size.Height; ++y) {
+        const int row = SourceOf(y, picture.Height(), wrap.Y);
+        for (int x = 0; x < size.Width; ++x)
+            lights.push_back(srgb.Decode(picture.At(SourceOf(x, picture.Width(), wrap.X), row)));
+    }
+
+    std::vector<Pixel> texels;
+    texels.reserve(TexelCount(picture.Size()));
+    for (int level = 0; level < MipLevels; ++level) {
+        if (level > 0)
+            Halve(lights, LevelSize(picture.Size(), level));
+        for (const Light& light : lights)
+            texels.push_back(srgb.Encode(light));
+    }
+    return texels;
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Base/Handle.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// The components of one kind in a scene, in order of creation: `scene.System<Roster<T>>()`.
+template <typename T>
+class Roster {
+public:
+    void Add(T& member) {
+        if (_members.size() == _members.capacity())
+            ForgetDead();
+        _members.emplace_back(member);
+    }
+
+    /// The oldest living member, active or not; null when there is none.
+    T* First() const {
+        for (const Handle<T>& member : _members)
+            if (member)
+                return member.Get();
+        return nullptr;
+    }
+
+    template <typename Visit>
+    void ForEachActive(Visit visit) {
+        bool hasDead = false;
+        for (const Handle<T>& handle : _members) {
+            const T* member = handle.Get();
+            hasDead |= member == nullptr;
+            if (member != nullptr && member->IsActive())
+                visit(*member);
+        }
+        if (hasDead)
+            ForgetDead();
+    }
+
+private:
+    void ForgetDead() {
+        std::erase_if(_members, [](const Handle<T>& member) { return !member; });
+    }
+
+    std::vector<Handle<T>> _members;
+};
+
+}

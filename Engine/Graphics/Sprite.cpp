@@ -1,0 +1,58 @@
+#include "Engine/Graphics/Sprite.h"
+
+#include "Engine/Graphics/AtlasCell.h"
+
+#include <zstd.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace Engine {
+
+namespace {
+
+std::size_t NextId() {
+    static std::atomic<std::size_t> count = 0;
+    return count++;
+}
+
+}
+
+Sprite::Sprite(std::string name, PixelSize resolution, Vec2 pivot, float pixelsPerUnit)
+    : _id(NextId()), _size{static_cast<float>(resolution.Width) / pixelsPerUnit,
+                           static_cast<float>(resolution.Height) / pixelsPerUnit},
+      _pivot(pivot), _resolution(resolution), _name(std::move(name)) {}
+
+Sprite::Sprite(std::string name, Image pixels, Vec2 pivot, float pixelsPerUnit)
+    : Sprite(std::move(name), pixels.Size(), pivot, pixelsPerUnit) {
+    _pixels = std::move(pixels);
+}
+
+Sprite::Sprite(std::string name, Baked baked, Vec2 pivot, float pixelsPerUnit)
+    : Sprite(std::move(name), baked.Size, pivot, pixelsPerUnit) {
+    _baked = std::move(baked);
+}
+
+Rect Sprite::Bounds() const {
+    return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y};
+}
+
+std::vector<Pixel> Sprite::LoadCell() const {
+    if (_resolution.Area() == 0)
+        throw std::runtime_error("the picture is empty");
+    if (_baked.Sheet.empty())
+        return AtlasCell::Make(_pixels, {});
+
+    std::vector<char> packed(_baked.Bytes);
+    std::ifstream sheet(_baked.Sheet, std::ios::binary);
+    sheet.seekg(static_cast<std::streamoff>(_baked.Offset));
+    sheet.read(packed.data(), std::ssize(packed));
+
+    std::vector<Pixel> cell(AtlasCell::TexelCount(_resolution));
+    const std::size_t bytes = std::span(cell).size_bytes();
+    if (!sheet || ZSTD_decompress(cell.data(), bytes, packed.data(), packed.size()) != bytes)
+        throw std::runtime_error(_baked.Sheet.string() + " is missing or damaged");
+    return cell;
+}
+
+}

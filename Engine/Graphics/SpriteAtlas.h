@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Engine/Graphics/Gpu/Gpu.h"
+#include "Engine/Graphics/Sprite.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// Where a sprite lies in the atlas. Coordinates run from 0 to 65535 across the page.
+struct AtlasRegion {
+    std::uint16_t Left = 0;
+    std::uint16_t Bottom = 0;
+    std::uint16_t Right = 0;
+    std::uint16_t Top = 0;
+    std::uint16_t Page = 0;
+};
+
+/// One texture array that holds every picture being shown, so that any run of sprites is a single draw. Pictures come
+/// in when first wanted. When no room is left the atlas is emptied and the frame drawn again, which leaves only what
+/// is still in use; it grows when that happens too often.
+class SpriteAtlas {
+public:
+    static constexpr int PageSide = 1024;
+
+    explicit SpriteAtlas(Gpu& gpu);
+
+    /// Empty when the sprite cannot be drawn. Ask again every frame: the answer changes with the `Generation`.
+    std::optional<AtlasRegion> Place(const Sprite& sprite) {
+        if (sprite.Id() < _slots.size() && _slots[sprite.Id()].IsSettled)
+            return _slots[sprite.Id()].Region;
+        return Admit(sprite);
+    }
+    /// A plain white picture, for shapes that need none.
+    const Sprite& White() const { return _white; }
+
+    /// Ends an attempt at a frame. True when a picture found no room: room has been made, so draw the frame again.
+    bool MakeRoomIfFull();
+
+    /// Goes up whenever the atlas is emptied.
+    int Generation() const { return _generation; }
+    /// sRGB texels, premultiplied in linear light.
+    const Texture& Contents() const { return _texture; }
+
+private:
+    struct Slot {
+        std::optional<AtlasRegion> Region;
+        bool IsSettled = false; // placed, or known to be unusable
+    };
+
+    /// A row of cells, filled from the left.
+    struct Shelf {
+        int Page;
+        int Bottom;
+        int Height;
+        int UsedWidth;
+    };
+
+    std::optional<AtlasRegion> Admit(const Sprite& sprite);
+    Shelf* FindShelf(PixelSize cell);
+    AtlasRegion Upload(const Sprite& sprite, Shelf& shelf);
+    void Allocate(std::size_t pages);
+
+    Gpu& _gpu;
+    Texture _texture;
+    Sprite _white;
+    std::vector<Slot> _slots; // by sprite id
+    std::vector<Shelf> _shelves;
+    std::vector<int> _usedHeights; // by page
+    int _generation = 0;
+    int _framesSinceEmptied = 0;
+    bool _isFull = false;
+};
+
+}

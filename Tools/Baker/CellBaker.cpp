@@ -1,0 +1,62 @@
+#include "Tools/Baker/CellBaker.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zstd.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace Baker {
+
+namespace {
+
+constexpr int CompressionLevel = 3;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    if (!(bytes << std::ifstream(file, std::ios::binary).rdbuf()))
+        throw std::runtime_error("cannot read " + file.string());
+    return std::move(bytes).str();
+}
+
+void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& png) {
+    std::array<std::string, 4> words{"rsvg-convert", "--output", png, std::filesystem::absolute(svg)};
+    const std::array<char*, 5> arguments{words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error("cannot start rsvg-convert");
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error("rsvg-convert failed on " + svg.string());
+}
+
+std::string Compress(std::span<const Engine::Pixel> cell) {
+    std::string packed(ZSTD_compressBound(cell.size_bytes()), '\0');
+    const std::size_t size =
+        ZSTD_compress(packed.data(), packed.size(), cell.data(), cell.size_bytes(), CompressionLevel);
+    if (ZSTD_isError(size) != 0)
+        throw std::runtime_error(ZSTD_getErrorName(size));
+    packed.resize(size);
+    return packed;
+}
+
+}
+
+BakedCell BakeCell(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wrap, const std::filesystem::path& cache) {
+    const std::string drawing = Read(svg);
+    const auto png = cache / fmt::format("{:016x}-{}.png", std::hash<std::string>{}(drawing), drawing.size());
+    if (!std::filesystem::exists(png)) {
+        // Under a name of its own until it is whole, since other bakers may be at work on the same drawing.
+        const auto unfinished = std::filesystem::path(png).concat(fmt::format(".{}", gettid()));
+        Rasterise(svg, unfinished);
+        std::filesystem::rename(unfinished, png);
+    }
+    const Engine::Image picture = Engine::Image::LoadPng(png);
+    return {picture.Size(), Compress(Engine::AtlasCell::Make(picture, wrap))};
+}
+
+}
