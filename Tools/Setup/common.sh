@@ -1,0 +1,52 @@
+# Shared by ./play and ./check, which run it from the project's folder.
+
+say() { printf '%s\n' "$*" >&2; }
+
+# packages play|check: the Debian packages that the command needs.
+packages() {
+    local last='$'
+    [ "$1" = play ] && last='/^\[check\]/'
+    sed -n "1,${last}p" Tools/Setup/packages.txt | grep -E '^[a-z0-9]'
+}
+
+# install_packages play|check
+install_packages() {
+    local wanted missing
+    wanted=$(packages "$1")
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        if [ ! -d build ]; then
+            say "This is not Debian, so nothing is installed. The build needs your system's equivalents of:"
+            say "$(xargs <<<"$wanted")"
+        fi
+        return
+    fi
+
+    missing=$(comm -23 <(sort <<<"$wanted") \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
+    [ -n "$missing" ] || return 0
+
+    local root=()
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || { say "As root, run: apt-get install $missing"; exit 1; }
+        root=(sudo)
+    fi
+    say "Installing: $missing"
+    "${root[@]}" apt-get update -qq
+    # shellcheck disable=SC2086
+    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing >/dev/null
+}
+
+# build PRESET FOLDER TARGET...: quiet when there is nothing to do.
+build() {
+    local preset=$1 folder=$2
+    shift 2
+    if [ ! -f "$folder/build.ninja" ]; then
+        say "Building into $folder. The first time takes a few minutes."
+        cmake --preset "$preset" --log-level WARNING >/dev/null
+    fi
+    if [ -t 2 ]; then
+        cmake --build "$folder" --target "$@" >&2
+    else
+        cmake --build "$folder" --target "$@" -- --quiet >&2
+    fi
+}
