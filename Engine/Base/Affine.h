@@ -13,6 +13,9 @@ struct Affine {
     Vec2 Vector(Vec2 vector) const { return AxisX * vector.x + AxisY * vector.y; }
     Vec2 Point(Vec2 point) const { return Origin + Vector(point); }
 
+    /// By how much lengths grow, on average.
+    float Magnification() const { return std::sqrt(std::abs(AxisX.x * AxisY.y - AxisY.x * AxisX.y)); }
+
     /// Applies `inner` first, then this.
     Affine operator*(const Affine& inner) const {
         return {Vector(inner.AxisX), Vector(inner.AxisY), Point(inner.Origin)};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Base/Maths.h"
+#include "Engine/Base/Affine.h"
 
 namespace Engine {
 
@@ -27,12 +27,28 @@ struct Rect {
 
     bool Contains(Vec2 point) const { return point.x >= X && point.x < XMax() && point.y >= Y && point.y < YMax(); }
 
+    bool Contains(const Rect& other) const {
+        return other.X >= X && other.XMax() <= XMax() && other.Y >= Y && other.YMax() <= YMax();
+    }
+
     bool Overlaps(const Rect& other) const {
         return X < other.XMax() && other.X < XMax() && Y < other.YMax() && other.Y < YMax();
     }
 
     /// This rectangle grown by `margin` on every side.
     Rect Grown(float margin) const { return {X - margin, Y - margin, Width + 2 * margin, Height + 2 * margin}; }
+
+    /// The part that both share. It has no width or no height when there is none.
+    Rect Intersection(const Rect& other) const {
+        const Vec2 min = glm::max(Min(), other.Min());
+        return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
+    }
+
+    /// The smallest rectangle around this one's image.
+    Rect Mapped(const Affine& transform) const {
+        return Around(transform.Point(Center()),
+                      glm::abs(transform.AxisX) * Width + glm::abs(transform.AxisY) * Height);
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "Engine/Host/Runtime.h"
 
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/UI/Panel.h"
 
 namespace Engine {
 
@@ -11,6 +12,8 @@ void Runtime::Frame() {
     _scene.StartNewcomers();
     for (const AppEvent event : _events)
         Deliver(event);
+    auto& panel = _scene.System<UI::Panel>();
+    panel.HandleInput();
 
     auto& physics = _scene.System<PhysicsWorld>();
     while (time.NextFixedStep()) {
@@ -22,8 +25,10 @@ void Runtime::Frame() {
     _scene.Update();
     _scene.Routines().ResumeDue();
     _scene.LateUpdate();
+    panel.Update();
     _host.Draw(_scene);
     _scene.FreeDead();
+    panel.FreeDead();
 }
 
 void Runtime::Run() {
@@ -37,6 +42,8 @@ void Runtime::Quit() {
 }
 
 void Runtime::Deliver(AppEvent event) {
+    if (event == AppEvent::WentToBackground || event == AppEvent::LostFocus)
+        _scene.System<UI::Panel>().CancelPress();
     switch (event) {
     case AppEvent::WentToBackground: _scene.NotifyPaused(true); break;
     case AppEvent::CameToForeground: _scene.NotifyPaused(false); break;

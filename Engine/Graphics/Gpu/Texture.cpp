@@ -9,6 +9,7 @@ namespace {
 GLenum StorageOf(TextureFormat format) {
     switch (format) {
     case TextureFormat::Srgb: return GL_SRGB8_ALPHA8;
+    case TextureFormat::Coverage: return GL_R8;
     case TextureFormat::HalfFloat: return GL_RGBA16F;
     case TextureFormat::PackedFloat: return GL_R11F_G11F_B10F;
     case TextureFormat::Bytes: break;

@@ -8,6 +8,7 @@ namespace Engine {
 enum class TextureFormat {
     Srgb,        ///< 8 bits a channel, read and blended as linear light.
     Bytes,       ///< 8 bits a channel, stored as written.
+    Coverage,    ///< One channel of 8 bits.
     HalfFloat,   ///< For light brighter than white.
     PackedFloat, ///< Floats of 11, 11 and 10 bits, without alpha.
 };

@@ -1,0 +1,97 @@
+#include "Engine/UI/Drawing/PanelPass.h"
+
+#include "Engine/Graphics/Gpu/Gl.h"
+#include "Engine/Graphics/SpriteAtlas.h"
+#include "Engine/UI/Drawing/Canvas.h"
+#include "Engine/UI/Panel.h"
+
+namespace Engine::UI {
+
+namespace {
+
+using Shading = DrawList::Shading;
+using Vertex = DrawList::Vertex;
+constexpr auto Float = VertexAttribute::Storage::Float;
+
+class PanelFeature final : public RenderFeature {
+public:
+    explicit PanelFeature(Panel& panel) : _panel(panel) {}
+
+    std::unique_ptr<DrawPass> CreatePass(const DrawContext& context) override {
+        return std::make_unique<PanelPass>(_panel, context);
+    }
+
+private:
+    Panel& _panel;
+};
+
+}
+
+std::shared_ptr<RenderFeature> PanelPass::FeatureFor(Panel& panel) {
+    return std::make_shared<PanelFeature>(panel);
+}
+
+PanelPass::PanelPass(Panel& panel, const DrawContext& context)
+    : _panel(panel), _context(context), _mesh(sizeof(Vertex), {{Float, 2, offsetof(Vertex, Position)},
+                                                               {Float, 2, offsetof(Vertex, Uv)},
+                                                               {Float, 4, offsetof(Vertex, Paint)}}) {}
+
+void PanelPass::Draw(const RenderSettings&) {
+    if (_panel.Root().Children().empty())
+        return;
+    const DrawList& list = _panel.BuildDrawList();
+    if (list.Indices.empty())
+        return;
+
+    const Gpu::DriverTime driver(_context.Gpu);
+    UploadGlyphs(_panel._canvas->Glyphs());
+    _mesh.Upload(std::as_bytes(std::span(list.Vertices)), list.Indices);
+    for (const DrawList::Batch& batch : list.Batches) {
+        if (batch.IndexCount == 0 || !Prepare(batch))
+            continue;
+        _context.Gpu.DrawInto(_context.Screen, batch.Kind == Shading::Opaque ? Blend::Replace : Blend::Premultiplied);
+        _context.Gpu.Draw(_mesh, batch.FirstIndex, batch.IndexCount);
+    }
+}
+
+void PanelPass::UploadGlyphs(GlyphAtlas& glyphs) {
+    constexpr int Side = GlyphAtlas::Side;
+    GlyphAtlas::Rows rows = glyphs.TakeChangedRows();
+    if (!_glyphs) {
+        _glyphs = Texture::Flat({Side, Side}, TextureFormat::Coverage);
+        rows = {0, Side};
+    }
+    if (rows.First >= rows.End)
+        return;
+    _glyphs->Bind(0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, Side, rows.End - rows.First, GL_RED, GL_UNSIGNED_BYTE,
+                    glyphs.Pixels() + std::ptrdiff_t{rows.First} * Side);
+}
+
+bool PanelPass::Prepare(const DrawList::Batch& batch) {
+    if (batch.Kind == Shading::Glyphs) {
+        Use(_glyphShader, "GLYPHS").Set("glyphs", *_glyphs, 0);
+    } else if (batch.Kind != Shading::Picture) {
+        Use(_plainShader, "PLAIN");
+    } else if (const std::optional<AtlasRegion> region = _context.Atlas.Place(*batch.Picture)) {
+        constexpr float Whole = std::numeric_limits<std::uint16_t>::max();
+        const Vec2 min = Vec2(region->Left, region->Bottom) / Whole;
+        const Vec2 size = Vec2(region->Right, region->Top) / Whole - min;
+        Use(_pictureShader, "PICTURE")
+            .Set("atlas", _context.Atlas.Contents(), 0)
+            .Set("region", min.x, min.y, size.x, size.y)
+            .Set("page", static_cast<float>(region->Page));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const Shader& PanelPass::Use(std::optional<Shader>& shader, std::string_view variant) {
+    if (!shader)
+        shader = _context.Gpu.LoadShader("Interface", variant);
+    const Vec2 screen(_context.Screen.Size().Width, _context.Screen.Size().Height);
+    return shader->Use().Set("view", 2 / screen.x, -2 / screen.y, -1, 1);
+}
+
+}

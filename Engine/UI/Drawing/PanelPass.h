@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Graphics/DrawPass.h"
+#include "Engine/Graphics/Gpu/Gpu.h"
+#include "Engine/UI/Drawing/DrawList.h"
+
+#include <optional>
+
+namespace Engine::UI {
+
+class GlyphAtlas;
+class Panel;
+
+/// Hands a panel's draw list to the graphics device, over the finished picture of the world.
+class PanelPass final : public DrawPass {
+public:
+    static std::shared_ptr<RenderFeature> FeatureFor(Panel& panel);
+
+    PanelPass(Panel& panel, const DrawContext& context);
+    void Draw(const RenderSettings& settings) override;
+
+private:
+    void UploadGlyphs(GlyphAtlas& glyphs);
+    /// False when the batch's picture cannot be drawn.
+    bool Prepare(const DrawList::Batch& batch);
+    const Shader& Use(std::optional<Shader>& shader, std::string_view variant);
+
+    Panel& _panel;
+    DrawContext _context;
+    Mesh _mesh;
+    std::optional<Texture> _glyphs;
+    std::optional<Shader> _plainShader, _glyphShader, _pictureShader; // compiled when first needed
+};
+
+}
