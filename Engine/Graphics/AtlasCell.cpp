@@ -37,6 +37,12 @@ public:
                 _encoded[Nearest(light[2] * Steps)], static_cast<std::uint8_t>(Nearest(light[3] * 255))};
     }
 
+    Pixel Unpremultiply(Pixel texel) const {
+        const float alpha = static_cast<float>(texel.A) / 255;
+        const auto straight = [&](std::uint8_t byte) { return _linear[byte] < alpha ? _linear[byte] / alpha : 1; };
+        return Encode({straight(texel.R), straight(texel.G), straight(texel.B), alpha});
+    }
+
 private:
     static constexpr std::size_t Steps = 8191; // fine enough to tell the darkest bytes apart
     static std::size_t Nearest(float value) { return static_cast<std::size_t>(static_cast<int>(2 * value + 1) / 2); }
@@ -44,6 +50,11 @@ private:
     std::array<float, 256> _linear{};
     std::array<std::uint8_t, Steps + 1> _encoded{};
 };
+
+const SrgbTables& Srgb() {
+    static const SrgbTables tables;
+    return tables;
+}
 
 int SourceOf(int cellCoordinate, int length, bool wraps) {
     const int coordinate = cellCoordinate - Border;
@@ -79,8 +90,7 @@ std::size_t TexelCount(PixelSize picture) {
 }
 
 std::vector<Pixel> Make(const Image& picture, Wrap wrap) {
-    static const SrgbTables srgb;
-
+    const SrgbTables& srgb = Srgb();
     const PixelSize size = LevelSize(picture.Size(), 0);
     std::vector<Light> lights;
     lights.reserve(size.Area());
@@ -99,6 +109,15 @@ std::vector<Pixel> Make(const Image& picture, Wrap wrap) {
             texels.push_back(srgb.Encode(light));
     }
     return texels;
+}
+
+Image Picture(std::span<const Pixel> cell, PixelSize size) {
+    const int stride = LevelSize(size, 0).Width;
+    Image picture(size.Width, size.Height);
+    for (int y = 0; y < size.Height; ++y)
+        for (int x = 0; x < size.Width; ++x)
+            picture.At(x, y) = Srgb().Unpremultiply(cell[(y + Border) * stride + x + Border]);
+    return picture;
 }
 
 }

@@ -21,5 +21,7 @@ struct Wrap {
 PixelSize LevelSize(PixelSize picture, int level);
 std::size_t TexelCount(PixelSize picture);
 std::vector<Pixel> Make(const Image& picture, Wrap wrap);
+/// The picture of that size that `cell` was made from, give or take rounding.
+Image Picture(std::span<const Pixel> cell, PixelSize size);
 
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+class AudioMixer;
+
+/// Feeds the system's speakers from a mixer. Where there are none it says so once, and the game plays on in silence.
+class AudioDevice {
+public:
+    explicit AudioDevice(AudioMixer& mixer);
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+private:
+    std::uint32_t _device = 0;
+};
+
+}
