@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace Kovalune::Guardian {
 
 enum class SpinState {
@@ -7,6 +9,10 @@ enum class SpinState {
     Awake,
     Trance, ///< Reached by spinning hard for a while, or at once by a perfect dash.
 };
+
+constexpr auto EnumNames(SpinState) {
+    return std::array{"Dormant", "Awake", "Trance"};
+}
 
 /// The grade of a dash.
 enum class SpinTiming {

@@ -1,0 +1,33 @@
+#include "Scripts/App/Debugging/GuardAutoPilotBrain.h"
+#include "Tests/Support/Night/NightStage.h"
+
+#include <gtest/gtest.h>
+
+namespace Kovalune::App::Debugging {
+namespace {
+
+using Engine::Vec2;
+
+TEST(AutoPilotBrain, HuntsThenRelightsThenWaitsOnThePlaza) {
+    Tests::NightStage night;
+    const auto& brain = night.Scene().Create("Pilote").Add<GuardAutoPilotBrain>();
+    EXPECT_FALSE(brain.ChooseTarget());
+    night.Begin();
+    EXPECT_EQ(brain.ChooseTarget(), night.Plaza());
+
+    night.House(1).Take();
+    night.House(5).Lamp().Extinguish();
+    night.House(2).Lamp().Flicker(0.5f);
+    EXPECT_EQ(brain.ChooseTarget(), night.House(2).Position() - Vec2(0, 0.9f * night.Definition.HouseSize));
+
+    night.Spawn("OwlShadow", night.House(1).Position());
+    const auto threat = night.Spawn("OwlShadow", night.House(3).Position() + Vec2(1, 0));
+    EXPECT_EQ(brain.ChooseTarget(), threat->Position());
+
+    night.Seconds(10);
+    EXPECT_GT(night.Rig.Director.Dashes(), 0);
+    EXPECT_GT(night.Rig.Waves.Dispelled(), 0);
+}
+
+}
+}
