@@ -16,7 +16,7 @@ float Camera::Aspect() const {
 }
 
 Rect Camera::View() const {
-    return Rect::Around(Object().Position(), Vec2(Aspect(), 1) * (2 * _orthographicSize));
+    return Rect::Around(Object().Position() + _viewOffset, Vec2(Aspect(), 1) * (2 * _orthographicSize));
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const {

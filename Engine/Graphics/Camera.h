@@ -23,6 +23,9 @@ public:
     Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
 
+    /// Moves the view away from the object, in world units: a shake that leaves the framing alone.
+    void SetViewOffset(Vec2 offset) { _viewOffset = offset; }
+
     /// The screen's width over its height.
     float Aspect() const;
     /// The part of the world that is on the screen.
@@ -36,6 +39,7 @@ public:
 private:
     float _orthographicSize;
     Color _background;
+    Vec2 _viewOffset{};
 };
 
 }

@@ -1,0 +1,87 @@
+#include "Scripts/Core/DepthSort.h"
+#include "Scripts/Core/ProceduralSprites.h"
+#include "Scripts/Core/YSorted.h"
+#include "Tests/Support/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace Kovalune::Core {
+namespace {
+
+using namespace ProceduralSprites;
+using Engine::Color;
+using Engine::Pixel;
+using Engine::Vec2;
+
+Pixel At(const Engine::Sprite* sprite, Vec2 point) {
+    return sprite->Pixels().At(static_cast<int>(point.x * Size), static_cast<int>(point.y * Size));
+}
+
+TEST(DepthSort, LowerIsNearerWithTiesToEvenAndWithinTheFixedLayers) {
+    EXPECT_EQ(DepthSort::Order(1.5f), -150);
+    EXPECT_EQ(DepthSort::Order(-0.625f, 3), 65);
+    EXPECT_EQ(DepthSort::Order(0.375f), -38);
+    EXPECT_EQ(DepthSort::Order(1e30f), -20000);
+    EXPECT_EQ(DepthSort::Order(-500, 7), 20007);
+}
+
+TEST(DepthSort, AGroupFollowsItsObjectAndOutlivesItsParts) {
+    Tests::Stage stage;
+    Engine::Object& figure = stage.Scene().Create("Figure").SetPosition({0, 1});
+    auto& lost = figure.CreateChild("Corps").Add<Engine::SpriteRenderer>();
+    auto& shadow = figure.CreateChild("Ombre").Add<Engine::SpriteRenderer>();
+    auto& group = figure.Add<YSorted>();
+    group.Track(lost, 0);
+    group.Track(shadow, -1);
+    EXPECT_EQ(shadow.Order(), -101);
+
+    lost.Object().Destroy();
+    figure.SetPosition({0, -2});
+    stage.Frames(2);
+    EXPECT_EQ(shadow.Order(), 199);
+}
+
+TEST(ProceduralSprites, AreDrawnOncePerName) {
+    EXPECT_EQ(Disc(), Disc());
+    EXPECT_EQ(Disc()->Size(), Vec2(1));
+    EXPECT_EQ(Ring(0.05f), Ring(0.054f));
+    EXPECT_NE(Ring(0.05f), Ring(0.06f));
+    EXPECT_EQ(Statuette({1, 0, 0, 1}), Statuette({1, 0, 0, 0.5f}));
+    EXPECT_NE(Statuette({1, 0, 0}), Statuette({0, 1, 0}));
+}
+
+TEST(ProceduralSprites, HaveTheirShapesUpright) {
+    constexpr Pixel White{255, 255, 255, 255};
+    EXPECT_EQ(At(Disc(), {0.5f, 0.5f}), White);
+    EXPECT_EQ(At(Disc(), {0, 0}), Pixel());
+    EXPECT_EQ(At(Ring(0.1f), {0.5f, 0.5f}), Pixel());
+    EXPECT_EQ(At(Ring(0.1f), {0.5f, 0.97f}), White);
+    EXPECT_NEAR(At(SoftGlow(), {0.75f, 0.5f}).A, 64, 3);
+
+    const Engine::Sprite* spirit = ShadowWithEyes({0.2f, 0.2f, 0.8f}, Color::White());
+    EXPECT_EQ(At(spirit, {0.38f, 0.58f}), White);
+    EXPECT_EQ(At(spirit, {0.38f, 0.42f}), (Pixel{51, 51, 204, 255}));
+    EXPECT_EQ(At(spirit, {0.5f, 0.04f}), (Pixel{82, 82, 255, 255}));
+
+    const Engine::Sprite* statuette = Statuette({1, 1, 1});
+    EXPECT_EQ(At(statuette, {0.5f, 0.07f}).A, 0);
+    EXPECT_EQ(At(statuette, {0.68f, 0.1f}).A, 255);
+    EXPECT_EQ(At(statuette, {0.65f, 0.6f}).A, 0);
+
+    EXPECT_EQ(At(Cowrie(), {0.5f, 0.5f}), (Pixel{64, 46, 31, 255}));
+    EXPECT_EQ(At(Cowrie(), {0.9f, 0.5f}).A, 0);
+}
+
+TEST(ProceduralSprites, StripesTurnCounterClockwiseFromTheLeft) {
+    const Color colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const Pixel pixels[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    const Engine::Sprite* disc = StripedDisc(colors, 8);
+    EXPECT_EQ(disc->Name(), "striped_8_FF0000-00FF00-0000FF");
+    for (int sector = 0; sector < 8; ++sector) {
+        const float angle = Engine::Pi + (static_cast<float>(sector) + 0.5f) * Engine::TwoPi / 8;
+        EXPECT_EQ(At(disc, 0.5f + 0.3f * Engine::Direction(angle)), pixels[sector % 3]) << sector;
+    }
+}
+
+}
+}
