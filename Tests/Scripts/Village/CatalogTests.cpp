@@ -1,0 +1,72 @@
+#include "Scripts/Core/Music/RhythmLibrary.h"
+#include "Tests/Scripts/Village/VillageStage.h"
+
+namespace Kovalune::Village {
+
+TEST(VillageDefinition, NightsTakeTurnsAndGrow) {
+    VillageDefinition village;
+    EXPECT_EQ(village.RhythmFor(0), "gansou");
+    EXPECT_EQ(village.RhythmFor(5), "kaka");
+    EXPECT_EQ(village.NightDuration(-3), 120);
+    EXPECT_EQ(village.NightDuration(10), 228);
+    EXPECT_FLOAT_EQ(village.SpawnRateMultiplier(4), 0.95f);
+    village.RhythmIds.clear();
+    EXPECT_EQ(village.RhythmFor(1), "");
+}
+
+TEST(VillageDefinition, RefusesAVillageThatCannotBePlayed) {
+    EXPECT_THROW(Engine::FromJson<VillageDefinition>(R"({"HouseCount": 0})"), Engine::JsonError);
+    EXPECT_THROW(Engine::FromJson<VillageDefinition>(R"({"BaseBeatsPerMinute": 0})"), Engine::JsonError);
+}
+
+TEST(VillageCatalog, ChainsItsOwnVillagesInTheOrderOfPlay) {
+    VillageCatalog catalog;
+    EXPECT_EQ(catalog.First(), nullptr);
+    catalog.SetVillages({{.FrenchName = "Savè", .UnlockOrder = 3},
+                         {.FrenchName = "Allada", .UnlockOrder = 1},
+                         {.FrenchName = "Kétou", .UnlockOrder = 2}});
+    EXPECT_EQ(catalog.Next(*catalog.First()), catalog.Find("Kétou"));
+    EXPECT_EQ(catalog.IndexOf(*catalog.Find("Savè")), 2);
+    EXPECT_EQ(catalog.Next(*catalog.Find("Savè")), nullptr);
+    EXPECT_EQ(catalog.Next(VillageDefinition(*catalog.First())), nullptr);
+    EXPECT_EQ(catalog.Find("allada"), nullptr);
+}
+
+TEST(GameVillages, AreTwentyAndHaveAllThatTheyName) {
+    ASSERT_EQ(GameVillages().Villages().size(), 20u);
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        SCOPED_TRACE(village.FrenchName);
+        EXPECT_EQ(GameVillages().IndexOf(*GameVillages().Find(village.FrenchName)) + 1, village.UnlockOrder);
+        EXPECT_FALSE(village.ModulePrefabs.empty());
+        EXPECT_LE(village.SpawnTable.at(0).FromNight, 1);
+        for (const std::string& rhythm : village.RhythmIds)
+            EXPECT_EQ(Core::Music::RhythmLibrary::Find(rhythm).Id(), rhythm);
+        EXPECT_TRUE(GameArt().Ground(village.Biome));
+        for (const HouseStyle style : village.HouseStyles)
+            EXPECT_TRUE(GameArt().House(style, INT_MIN));
+        for (const DecorKind kind : village.Decor)
+            EXPECT_TRUE(GameArt().DecorSprite(kind, 1));
+    }
+}
+
+using GameVillageNights = VillageStage;
+
+TEST_F(GameVillageNights, EachPlaysItsLastNightToAnEnd) {
+    Rig.Village.SetArt(&GameArt());
+    Host().SetFrameSeconds(0.05);
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        Definition = village;
+        Results.clear();
+        Begin({}, village.NightsToComplete);
+        Rig.Cords.Grant(1000); // so that the village's own rule has the time to show
+        EXPECT_EQ(Rig.Village.Modules().size(), village.ModulePrefabs.size());
+        const auto circleUntilTheEnd = [&] {
+            Touch(Plaza() + 3.0f * Engine::Direction(3 * Scene().Time().Now()));
+            return !Results.empty();
+        };
+        EXPECT_TRUE(Until(circleUntilTheEnd, village.NightDuration(village.NightsToComplete) + 5))
+            << village.FrenchName;
+    }
+}
+
+}
