@@ -1,7 +1,6 @@
 #include "Engine/Graphics/AtlasCell.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace Engine::AtlasCell {
@@ -56,9 +55,50 @@ const SrgbTables& Srgb() {
     return tables;
 }
 
-int SourceOf(int cellCoordinate, int length, bool wraps) {
-    const int coordinate = cellCoordinate - Border;
-    return wraps ? (coordinate % length + length) % length : std::clamp(coordinate, 0, length - 1);
+/// The two columns, or rows, of the picture that a column of the cell is made of.
+struct Source {
+    int First;
+    int Second;
+    float SecondShare;
+};
+
+std::vector<Source> Sources(int cellLength, int reducedLength, int length, bool wraps) {
+    std::vector<Source> sources;
+    for (int at = -Border; at < cellLength - Border; ++at) {
+        const int inside =
+            wraps ? (at % reducedLength + reducedLength) % reducedLength : std::clamp(at, 0, reducedLength - 1);
+        const double center = (inside + 0.5) * length / reducedLength - 0.5;
+        const int first = static_cast<int>(center);
+        sources.push_back({first, std::min(first + 1, length - 1), static_cast<float>(center - first)});
+    }
+    return sources;
+}
+
+Light Mix(Light first, const Light& second, float secondShare) {
+    for (std::size_t c = 0; c < first.size(); ++c)
+        first[c] += (second[c] - first[c]) * secondShare;
+    return first;
+}
+
+std::vector<Light> LargestLevel(const Image& picture, Wrap wrap, PixelSize reduced) {
+    const SrgbTables& srgb = Srgb();
+    const auto read = [&](const Source& column, int y) {
+        const Light first = srgb.Decode(picture.At(column.First, y));
+        return column.SecondShare == 0 ? first
+                                       : Mix(first, srgb.Decode(picture.At(column.Second, y)), column.SecondShare);
+    };
+
+    const PixelSize size = LevelSize(reduced, 0);
+    const std::vector<Source> columns = Sources(size.Width, reduced.Width, picture.Width(), wrap.X);
+    std::vector<Light> level;
+    level.reserve(size.Area());
+    for (const Source& row : Sources(size.Height, reduced.Height, picture.Height(), wrap.Y)) {
+        for (const Source& column : columns) {
+            const Light first = read(column, row.First);
+            level.push_back(row.SecondShare == 0 ? first : Mix(first, read(column, row.Second), row.SecondShare));
+        }
+    }
+    return level;
 }
 
 /// Averages each 2 x 2 block, in place.
@@ -75,6 +115,10 @@ void Halve(std::vector<Light>& level, PixelSize halved) {
 
 }
 
+PixelSize Reduced(PixelSize picture, Detail detail) {
+    return detail == Detail::Full ? picture : PixelSize{(picture.Width + 1) / 2, (picture.Height + 1) / 2};
+}
+
 PixelSize LevelSize(PixelSize picture, int level) {
     const auto side = [level](int length) {
         return ((length + 2 * Border + Alignment - 1) / Alignment * Alignment) >> level;
@@ -89,22 +133,15 @@ std::size_t TexelCount(PixelSize picture) {
     return count;
 }
 
-std::vector<Pixel> Make(const Image& picture, Wrap wrap) {
+std::vector<Pixel> Make(const Image& picture, Wrap wrap, Detail detail) {
     const SrgbTables& srgb = Srgb();
-    const PixelSize size = LevelSize(picture.Size(), 0);
-    std::vector<Light> lights;
-    lights.reserve(size.Area());
-    for (int y = 0; y < size.Height; ++y) {
-        const int row = SourceOf(y, picture.Height(), wrap.Y);
-        for (int x = 0; x < size.Width; ++x)
-            lights.push_back(srgb.Decode(picture.At(SourceOf(x, picture.Width(), wrap.X), row)));
-    }
-
+    const PixelSize size = Reduced(picture.Size(), detail);
+    std::vector<Light> lights = LargestLevel(picture, wrap, size);
     std::vector<Pixel> texels;
-    texels.reserve(TexelCount(picture.Size()));
+    texels.reserve(TexelCount(size));
     for (int level = 0; level < MipLevels; ++level) {
         if (level > 0)
-            Halve(lights, LevelSize(picture.Size(), level));
+            Halve(lights, LevelSize(size, level));
         for (const Light& light : lights)
             texels.push_back(srgb.Encode(light));
     }

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/Image.h"
 
+#include <array>
+
 /// A picture as the atlas stores it: bordered, premultiplied in linear light, with its mip levels one after the other.
 /// The baker writes cells ahead of time; sprites drawn in code get theirs when first shown.
 namespace Engine::AtlasCell {
@@ -18,9 +20,22 @@ struct Wrap {
     bool Y = false;
 };
 
+/// A picture that is shown small takes a cell of half its width and height: a quarter of the memory and of the loading.
+enum class Detail { Full, Half };
+inline constexpr std::array<Detail, 2> Details{Detail::Full, Detail::Half};
+
+/// The least detail that looks the same when one pixel of the picture covers `scale` pixels of the screen.
+constexpr Detail DetailFor(float scale) {
+    return scale < 0.4f ? Detail::Half : Detail::Full;
+}
+
+PixelSize Reduced(PixelSize picture, Detail detail);
+
+// These two take the size that is in the cell, which is the reduced one.
 PixelSize LevelSize(PixelSize picture, int level);
 std::size_t TexelCount(PixelSize picture);
-std::vector<Pixel> Make(const Image& picture, Wrap wrap);
+
+std::vector<Pixel> Make(const Image& picture, Wrap wrap, Detail detail);
 /// The picture of that size that `cell` was made from, give or take rounding.
 Image Picture(std::span<const Pixel> cell, PixelSize size);
 

@@ -61,7 +61,7 @@ void Renderer::Follow(FeatureSlot& slot, const std::shared_ptr<RenderFeature>& w
 
 void Renderer::DrawWorld(Scene& scene, const Camera& camera, const RenderSettings& settings) {
     const Rect view = camera.View();
-    _sprites.Begin(view);
+    _sprites.Begin(view, _screen.Size());
     scene.System<Roster<Drawable>>().ForEachActive([this](const Drawable& drawable) { drawable.Draw(_sprites); });
     const Mesh& mesh = _sprites.End();
     const Texture* lights = _lights.Draw(scene, view, _screen.Size());

@@ -1,7 +1,5 @@
 #include "Engine/Graphics/Sprite.h"
 
-#include "Engine/Graphics/AtlasCell.h"
-
 #include <zstd.h>
 
 #include <atomic>
@@ -37,18 +35,19 @@ Rect Sprite::Bounds() const {
     return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y};
 }
 
-std::vector<Pixel> Sprite::LoadCell() const {
+std::vector<Pixel> Sprite::LoadCell(AtlasCell::Detail detail) const {
     if (_resolution.Area() == 0)
         throw std::runtime_error("the picture is empty");
     if (_baked.Sheet.empty())
-        return AtlasCell::Make(_pixels, {});
+        return AtlasCell::Make(_pixels, {}, detail);
 
-    std::vector<char> packed(_baked.Bytes);
+    const auto index = static_cast<std::size_t>(detail);
+    std::vector<char> packed(_baked.Offsets[index + 1] - _baked.Offsets[index]);
     std::ifstream sheet(_baked.Sheet, std::ios::binary);
-    sheet.seekg(static_cast<std::streamoff>(_baked.Offset));
+    sheet.seekg(static_cast<std::streamoff>(_baked.Offsets[index]));
     sheet.read(packed.data(), std::ssize(packed));
 
-    std::vector<Pixel> cell(AtlasCell::TexelCount(_resolution));
+    std::vector<Pixel> cell(AtlasCell::TexelCount(AtlasCell::Reduced(_resolution, detail)));
     const std::size_t bytes = std::span(cell).size_bytes();
     if (!sheet || ZSTD_decompress(cell.data(), bytes, packed.data(), packed.size()) != bytes)
         throw std::runtime_error(_baked.Sheet.string() + " is missing or damaged");

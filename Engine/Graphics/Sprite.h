@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Rect.h"
-#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/AtlasCell.h"
 
 #include <string>
 
@@ -13,11 +13,10 @@ class JsonMapper;
 /// them. Passed around as `const Sprite*`, null for none; it must outlive whatever shows it.
 class Sprite {
 public:
-    /// Where the baker left a sprite's atlas cell.
+    /// Where the baker left a sprite's atlas cells: compressed, one for each detail, from one offset to the next.
     struct Baked {
         std::filesystem::path Sheet;
-        std::size_t Offset = 0;
-        std::size_t Bytes = 0;
+        std::array<std::size_t, AtlasCell::Details.size() + 1> Offsets{};
         PixelSize Size;
     };
 
@@ -39,7 +38,7 @@ public:
     /// A small number that no other picture has.
     std::size_t Id() const { return _id; }
     /// Makes or reads the sprite's atlas cell. Throws when its sheet is missing or damaged.
-    std::vector<Pixel> LoadCell() const;
+    std::vector<Pixel> LoadCell(AtlasCell::Detail detail) const;
 
 private:
     Sprite(std::string name, PixelSize resolution, Vec2 pivot, float pixelsPerUnit);

@@ -1,7 +1,6 @@
 #include "Engine/Graphics/SpriteAtlas.h"
 
 #include "Engine/Base/Log.h"
-#include "Engine/Graphics/AtlasCell.h"
 #include "Engine/Graphics/Gpu/Gl.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@ namespace Engine {
 namespace {
 
 // A page takes 5.6 MB with its mip levels.
-constexpr std::size_t FirstPages = 8;
+constexpr std::size_t FirstPages = 4;
 constexpr std::size_t PagesPerGrowth = 3;
 constexpr std::size_t MostPages = 64;
 /// Filling up again within this many frames means that what is in use does not fit.
@@ -47,11 +46,12 @@ bool SpriteAtlas::MakeRoomIfFull() {
     return true;
 }
 
-std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite) {
-    _slots.resize(std::max(_slots.size(), sprite.Id() + 1));
-    Slot& slot = _slots[sprite.Id()];
+std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::Detail detail) {
+    _slots.resize(std::max(_slots.size(), SlotOf(sprite, detail) + 1));
+    Slot& slot = _slots[SlotOf(sprite, detail)];
     try {
-        const PixelSize cell = AtlasCell::LevelSize(sprite.Resolution(), 0);
+        const PixelSize picture = AtlasCell::Reduced(sprite.Resolution(), detail);
+        const PixelSize cell = AtlasCell::LevelSize(picture, 0);
         if (cell.Width > PageSide || cell.Height > PageSide)
             throw std::runtime_error("it is larger than a page of the atlas");
         Shelf* shelf = _isFull ? nullptr : FindShelf(cell);
@@ -59,7 +59,7 @@ std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite) {
             _isFull = true;
             return std::nullopt;
         }
-        slot.Region = Upload(sprite, *shelf);
+        slot.Region = Upload(sprite.LoadCell(detail), picture, *shelf);
     } catch (const std::runtime_error& error) {
         Log::Error("The sprite {} cannot be drawn: {}", sprite.Name(), error.what());
     }
@@ -89,10 +89,7 @@ SpriteAtlas::Shelf* SpriteAtlas::FindShelf(PixelSize cell) {
     return tightest;
 }
 
-AtlasRegion SpriteAtlas::Upload(const Sprite& sprite, Shelf& shelf) {
-    const std::vector<Pixel> cell = sprite.LoadCell();
-    const PixelSize picture = sprite.Resolution();
-
+AtlasRegion SpriteAtlas::Upload(std::span<const Pixel> cell, PixelSize picture, Shelf& shelf) {
     const Gpu::DriverTime driver(_gpu);
     _texture.Bind(0);
     const Pixel* texels = cell.data();

@@ -26,10 +26,9 @@ public:
     explicit SpriteAtlas(Gpu& gpu);
 
     /// Empty when the sprite cannot be drawn. Ask again every frame: the answer changes with the `Generation`.
-    std::optional<AtlasRegion> Place(const Sprite& sprite) {
-        if (sprite.Id() < _slots.size() && _slots[sprite.Id()].IsSettled)
-            return _slots[sprite.Id()].Region;
-        return Admit(sprite);
+    std::optional<AtlasRegion> Place(const Sprite& sprite, AtlasCell::Detail detail = AtlasCell::Detail::Full) {
+        const std::size_t slot = SlotOf(sprite, detail);
+        return slot < _slots.size() && _slots[slot].IsSettled ? _slots[slot].Region : Admit(sprite, detail);
     }
     /// A plain white picture, for shapes that need none.
     const Sprite& White() const { return _white; }
@@ -56,15 +55,19 @@ private:
         int UsedWidth;
     };
 
-    std::optional<AtlasRegion> Admit(const Sprite& sprite);
+    static std::size_t SlotOf(const Sprite& sprite, AtlasCell::Detail detail) {
+        return sprite.Id() * AtlasCell::Details.size() + static_cast<std::size_t>(detail);
+    }
+
+    std::optional<AtlasRegion> Admit(const Sprite& sprite, AtlasCell::Detail detail);
     Shelf* FindShelf(PixelSize cell);
-    AtlasRegion Upload(const Sprite& sprite, Shelf& shelf);
+    AtlasRegion Upload(std::span<const Pixel> cell, PixelSize picture, Shelf& shelf);
     void Allocate(std::size_t pages);
 
     Gpu& _gpu;
     Texture _texture;
     Sprite _white;
-    std::vector<Slot> _slots; // by sprite id
+    std::vector<Slot> _slots;
     std::vector<Shelf> _shelves;
     std::vector<int> _usedHeights; // by page
     int _generation = 0;

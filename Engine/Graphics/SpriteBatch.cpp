@@ -40,8 +40,9 @@ SpriteBatch::SpriteBatch(Gpu& gpu, SpriteAtlas& atlas)
     _indices.reserve(6 * UsualQuads);
 }
 
-void SpriteBatch::Begin(const Rect& view) {
+void SpriteBatch::Begin(const Rect& view, PixelSize screen) {
     _view = view;
+    _pixelsPerUnit = static_cast<float>(screen.Height) / view.Height;
     _quads.clear();
     _keys.clear();
 }
@@ -67,7 +68,9 @@ void SpriteBatch::AddSprite(const Sprite& sprite, const Affine& frame, Vec2 from
     const Corners corners{frame.Point(from), frame.Point({to.x, from.y}), frame.Point({from.x, to.y}), frame.Point(to)};
     if (!IsVisible(corners))
         return;
-    std::optional<AtlasRegion> region = _atlas.Place(sprite);
+    const Vec2 resolution(sprite.Resolution().Width, sprite.Resolution().Height);
+    const Vec2 scale = Vec2(glm::length(frame.AxisX), glm::length(frame.AxisY)) * _pixelsPerUnit / resolution;
+    std::optional<AtlasRegion> region = _atlas.Place(sprite, AtlasCell::DetailFor(std::max(scale.x, scale.y)));
     if (!region)
         return;
     if (const Vec2 share = to - from; share.x < 1 || share.y < 1) {

@@ -35,7 +35,7 @@ public:
     }
 
     /// Starts a frame that shows `view`.
-    void Begin(const Rect& view);
+    void Begin(const Rect& view, PixelSize screen);
 
     /// Adds the rectangle between `from` and `to` of `frame`, in which the picture is one unit wide and high, with its
     /// bottom-left corner at `from`. Tiles that share a frame share their corners exactly, so no crack shows.
@@ -67,6 +67,7 @@ private:
     Sprite _ribbon;
     Mesh _mesh;
     Rect _view;
+    float _pixelsPerUnit = 1; // of the screen
     std::vector<std::array<Vertex, 4>> _quads;
     std::vector<std::uint64_t> _keys; // a quad's order above its number
     std::vector<std::uint64_t> _sortRoom;

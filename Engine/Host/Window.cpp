@@ -1,6 +1,5 @@
 #include "Engine/Host/Window.h"
 
-#include "Engine/Graphics/AtlasCell.h"
 #include "Engine/Graphics/Sprite.h"
 
 #include <SDL2/SDL.h>
@@ -103,7 +102,8 @@ std::unique_ptr<GraphicsContext> Window::CreateContext() {
 }
 
 void Window::SetIcon(const Sprite& icon) {
-    Image image = AtlasCell::Picture(icon.LoadCell(), icon.Resolution());
+    constexpr auto Detail = AtlasCell::Detail::Half;
+    Image image = AtlasCell::Picture(icon.LoadCell(Detail), AtlasCell::Reduced(icon.Resolution(), Detail));
     const std::span pixels = image.Pixels();
     const auto width = static_cast<std::size_t>(image.Width());
     for (std::size_t low = 0, high = pixels.size() - width; low < high; low += width, high -= width)

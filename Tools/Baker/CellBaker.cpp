@@ -46,7 +46,7 @@ std::string Compress(std::span<const Engine::Pixel> cell) {
 
 }
 
-BakedCell BakeCell(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wrap, const std::filesystem::path& cache) {
+BakedCells BakeCells(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wrap, const std::filesystem::path& cache) {
     const std::string drawing = Read(svg);
     const auto png = cache / fmt::format("{:016x}-{}.png", std::hash<std::string>{}(drawing), drawing.size());
     if (!std::filesystem::exists(png)) {
@@ -56,7 +56,10 @@ BakedCell BakeCell(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wra
         std::filesystem::rename(unfinished, png);
     }
     const Engine::Image picture = Engine::Image::LoadPng(png);
-    return {picture.Size(), Compress(Engine::AtlasCell::Make(picture, wrap))};
+    BakedCells cells{picture.Size(), {}};
+    for (const Engine::AtlasCell::Detail detail : Engine::AtlasCell::Details)
+        cells.Packed.push_back(Compress(Engine::AtlasCell::Make(picture, wrap, detail)));
+    return cells;
 }
 
 }

@@ -6,12 +6,12 @@
 
 namespace Baker {
 
-struct BakedCell {
+struct BakedCells {
     Engine::PixelSize Size; ///< Of the picture, without its border.
-    std::string Packed;     ///< The atlas cell, compressed.
+    std::vector<std::string> Packed; ///< The compressed atlas cell of each detail.
 };
 
-/// Rasterises an SVG file into an atlas cell. A drawing that is already in `cache` is not rasterised again.
-BakedCell BakeCell(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wrap, const std::filesystem::path& cache);
+/// Rasterises an SVG file into atlas cells. A drawing that is already in `cache` is not rasterised again.
+BakedCells BakeCells(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wrap, const std::filesystem::path& cache);
 
 }

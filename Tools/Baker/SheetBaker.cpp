@@ -24,11 +24,11 @@ void BakeSheets(const std::filesystem::path& sources, const std::filesystem::pat
     const auto sprites = nlohmann::json::parse(std::ifstream(sources / "sprites.json"));
 
     std::filesystem::create_directories(cache);
-    std::vector<BakedCell> cells(sprites.size());
+    std::vector<BakedCells> cells(sprites.size());
     tbb::parallel_for(std::size_t{0}, cells.size(), [&](std::size_t i) {
         const std::string tiles = sprites[i].at("tiles");
         cells[i] =
-            BakeCell(sources / sprites[i].at("file").get<std::string>(), {tiles != "none", tiles == "xy"}, cache);
+            BakeCells(sources / sprites[i].at("file").get<std::string>(), {tiles != "none", tiles == "xy"}, cache);
     });
 
     std::map<std::string, std::string> sheets;
@@ -36,14 +36,15 @@ void BakeSheets(const std::filesystem::path& sources, const std::filesystem::pat
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::string sheetName = sprites[i].at("sheet").get<std::string>() + ".sheet";
         std::string& sheet = sheets[sheetName];
+        std::vector offsets{sheet.size()};
+        for (const std::string& cell : cells[i].Packed)
+            offsets.push_back((sheet += cell).size());
         index.push_back({{"name", sprites[i].at("name")},
                          {"pivot", sprites[i].at("pivot")},
                          {"pixelsPerUnit", sprites[i].at("pixelsPerUnit")},
                          {"size", {cells[i].Size.Width, cells[i].Size.Height}},
                          {"sheet", sheetName},
-                         {"offset", sheet.size()},
-                         {"bytes", cells[i].Packed.size()}});
-        sheet += cells[i].Packed;
+                         {"offsets", offsets}});
     }
 
     std::filesystem::remove(output / "index.json");
