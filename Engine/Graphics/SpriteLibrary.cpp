@@ -36,7 +36,8 @@ void SpriteLibrary::ReadIndex(const std::filesystem::path& index) {
             const nlohmann::json& size = entry.at("size");
             const nlohmann::json& pivot = entry.at("pivot");
             Sprite::Baked baked{index.parent_path() / entry.at("sheet").get<std::string>(),
-                                entry.at("offsets"), {size.at(0), size.at(1)}};
+                                entry.at("offsets"),
+                                {size.at(0), size.at(1)}};
             _sprites.emplace_back(entry.at("name").get<std::string>(), std::move(baked),
                                   Vec2{pivot.at(0).get<float>(), pivot.at(1).get<float>()},
                                   entry.at("pixelsPerUnit").get<float>());

@@ -46,7 +46,8 @@ std::string Compress(std::span<const Engine::Pixel> cell) {
 
 }
 
-BakedCells BakeCells(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wrap, const std::filesystem::path& cache) {
+BakedCells BakeCells(const std::filesystem::path& svg, Engine::AtlasCell::Wrap wrap,
+                     const std::filesystem::path& cache) {
     const std::string drawing = Read(svg);
     const auto png = cache / fmt::format("{:016x}-{}.png", std::hash<std::string>{}(drawing), drawing.size());
     if (!std::filesystem::exists(png)) {

@@ -1,0 +1,251 @@
+#include "Engine/Graphics/Lights.h"
+#include "Engine/Graphics/TrailRenderer.h"
+#include "Engine/Host/Window.h"
+#include "Tests/Support/LogWatch.h"
+#include "Tests/Support/Studio.h"
+
+namespace Tests {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+/// 16 pixels square, pivot at the bottom left: red there, green to its right, blue above it, white in the far corner.
+Sprite Quarters() {
+    Image image(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            constexpr std::array<Pixel, 4> Colors{
+                {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}}};
+            image.At(x, y) = Colors[x / 8 + y / 8 * 2];
+        }
+    }
+    return {"quarters", image, {0, 0}, 1};
+}
+
+TEST(Rendering, LightsBrightenLitSpritesOnly) {
+    Studio studio;
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    studio.AddBlock({0, 0, 32, 64}, grey, Material::Lit);
+    studio.AddBlock({32, 0, 32, 64}, grey, Material::Unlit);
+    EXPECT_THAT(studio.Shot().At(30, 16), IsRgb(128, 128, 128)) << "no light at all";
+
+    studio.Scene().Create("Night").Add<GlobalLight>(Blue, 0.25f);
+    auto& lamp = studio.Scene().Create("Lamp").SetPosition({30, 16}).Add<PointLight>(Red, 2.0f, 24.0f);
+    const Image shot = studio.Shot();
+    EXPECT_GT(shot.At(30, 16).R, 160) << "twice the light of day";
+    EXPECT_THAT(shot.At(30, 48), IsRgb(0, 0, 66));
+    EXPECT_THAT(shot.At(33, 16), IsRgb(128, 128, 128));
+
+    lamp.SetEnabled(false);
+    EXPECT_THAT(studio.Shot().At(30, 16), IsRgb(0, 0, 66));
+}
+
+TEST(Rendering, SortsByOrderThenByCreationInOneDraw) {
+    Studio studio;
+    auto& top = studio.AddBlock({0, 0, 16, 64}, Red, Material::Unlit, 30000);
+    auto& older = studio.AddBlock({0, 0, 48, 64}, Green, Material::Lit, -1);
+    studio.AddBlock({0, 0, 32, 64}, Blue, Material::Unlit, -1);
+    studio.AddBlock({0, 0, 64, 64}, Color::White(), Material::Lit, -32000);
+    older.SetEnabled(false);
+    older.SetEnabled(true);
+
+    const Image shot = studio.Shot();
+    EXPECT_THAT(shot.At(8, 8), IsRgb(255, 0, 0));
+    EXPECT_THAT(shot.At(24, 8), IsRgb(0, 0, 255));
+    EXPECT_THAT(shot.At(40, 8), IsRgb(0, 255, 0));
+    EXPECT_THAT(shot.At(56, 8), IsRgb(255, 255, 255));
+    EXPECT_EQ(studio.Renderer().Stats().DrawCalls, 1);
+
+    top.Object().Destroy();
+    older.SetOrder(0);
+    EXPECT_THAT(studio.Shot().At(8, 8), IsRgb(0, 255, 0));
+    older.Object().SetActive(false);
+    EXPECT_THAT(studio.Shot().At(8, 8), IsRgb(0, 0, 255));
+}
+
+TEST(Rendering, BlendsInLinearLightWithoutADarkFringe) {
+    Studio studio;
+    studio.AddBlock({0, 0, 64, 8}, Color::White().WithAlpha(0.5f));
+    studio.AddBlock({0, 32, 64, 32}, Color::White());
+    Image edge(2, 1);
+    edge.At(0, 0) = {255, 255, 255, 255};
+    const Sprite stretched("edge", edge, {0, 0}, 1.0f / 32);
+    studio.AddSprite(stretched, {0, 32});
+
+    const Image shot = studio.Shot();
+    EXPECT_THAT(shot.At(8, 4), IsRgb(188, 188, 188));
+    for (int x = 0; x < 64; ++x)
+        ASSERT_THAT(shot.At(x, 48), IsRgb(255, 255, 255)) << x;
+}
+
+TEST(Rendering, FinePatternsShrinkToTheirMean) {
+    Image stripes(128, 128, {0, 0, 0, 255});
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (x % 8 < 4)
+                stripes.At(x, y) = {255, 255, 255, 255};
+    const Sprite sprite("stripes", stripes, {0, 0}, 13);
+    Studio studio;
+    studio.AddSprite(sprite, {0.3f, 0});
+
+    const Image shot = studio.Shot();
+    for (int x = 2; x < 8; ++x)
+        EXPECT_THAT(shot.At(x, 4), IsRgb(188, 188, 188)) << x;
+}
+
+TEST(Rendering, MirrorsAboutThePivotAndTilesFromTheCorner) {
+    const Sprite sprite = Quarters();
+    Studio studio;
+    auto& renderer = studio.AddSprite(sprite, {20, 20});
+    renderer.SetFlipX(true);
+    EXPECT_THAT(studio.Shot().At(8, 24), IsRgb(0, 255, 0));
+    renderer.SetFlipY(true);
+    EXPECT_THAT(studio.Shot().At(16, 8), IsRgb(0, 0, 255));
+
+    renderer.SetFlipX(false);
+    renderer.SetFlipY(false);
+    renderer.SetTiledSize({38, 22});
+    const Image shot = studio.Shot();
+    EXPECT_THAT(shot.At(20 + 16 + 12, 24), IsRgb(0, 255, 0));
+    EXPECT_THAT(shot.At(20 + 37, 20 + 21), IsRgb(255, 0, 0)) << "the last tile is cut, not squeezed";
+    EXPECT_THAT(shot.At(20 + 38, 20 + 21), IsRgb(0, 0, 0));
+}
+
+TEST(Rendering, ATileIsBorderedByItsOppositeEdge) {
+    const Image tile = Quarters().Pixels();
+    for (const AtlasCell::Detail detail : AtlasCell::Details) {
+        const std::vector<Pixel> cell = AtlasCell::Make(tile, {.X = true, .Y = false}, detail);
+        EXPECT_THAT(cell[AtlasCell::Border - 1], IsRgb(0, 255, 0));
+        EXPECT_THAT(cell[AtlasCell::Border], IsRgb(255, 0, 0));
+    }
+}
+
+TEST(Rendering, TheAtlasMakesRoomWithinTheFrame) {
+    constexpr int Count = 6; // each takes a page of its own
+    std::deque<Sprite> sprites;
+    Studio studio;
+    for (int i = 0; i < Count; ++i) {
+        const Pixel color{static_cast<std::uint8_t>(40 * i + 40), 0, 0, 255};
+        const Sprite& sprite = sprites.emplace_back("large", Image(520, 520, color), Vec2(0, 0), 1.0f);
+        studio.AddSprite(sprite, {8 * i, 0});
+    }
+    const Image shot = studio.Shot();
+    for (int i = 0; i < Count; ++i)
+        EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(40 * i + 40, 0, 0));
+}
+
+TEST(Rendering, BakedArtIsNamedInDataAndDrawn) {
+    const auto read = [](std::string_view text) {
+        std::vector<const Sprite*> frames;
+        const JsonDocument document(text);
+        JsonMapper json = document.Reader(&GameAssets());
+        MapJson(json, frames);
+        return frames;
+    };
+    EXPECT_EQ(read(R"("spirit/owl")").at(1)->Name(), "spirit/owl/01");
+    EXPECT_THROW(read(R"("spirit/nobody")"), JsonError);
+    EXPECT_THROW(read(R"(["prop/nothing"])"), JsonError);
+
+    const Sprite& ground = *read(R"(["ground/Sand"])").at(0);
+    Studio studio;
+    studio.Camera().SetBackground(Blue);
+    studio.AddSprite(ground, {32.3f, 31.6f}).SetTiledSize({70, 70});
+    const Image shot = studio.Shot();
+    for (const Pixel pixel : shot.Pixels())
+        ASSERT_GT(pixel.R, pixel.B) << "the background shows between two tiles";
+}
+
+TEST(Rendering, ADamagedSheetIsReportedOnceAndSkipped) {
+    const Sprite lost("lost", Sprite::Baked{"nowhere.sheet", {0, 10, 20}, {8, 8}}, {0, 0}, 1);
+    const LogWatch errors("nowhere.sheet");
+    Studio studio;
+    studio.AddBlock({0, 0, 64, 64}, Green);
+    studio.AddSprite(lost, {0, 0});
+    studio.Frames(2);
+    EXPECT_THAT(studio.Shot().At(4, 4), IsRgb(0, 255, 0));
+    EXPECT_EQ(errors.Count(), 1);
+}
+
+TEST(Rendering, ATrailNarrowsBreaksAndWearsAway) {
+    Studio studio;
+    Object& runner = studio.Scene().Create("Runner");
+    auto& trail = runner.Add<TrailRenderer>(TrailRenderer::Look{.HeadWidth = 20, .Colors = {{0.5f, Red}, {1, Blue}}});
+    for (int x = 0; x < 60; ++x) {
+        trail.SetEmitting(x < 30 || x > 40);
+        runner.SetPosition({x, 32});
+        studio.Frames();
+    }
+    const Image shot = studio.Shot();
+    EXPECT_THAT(shot.At(56, 36), IsRgb(255, 0, 0));
+    EXPECT_THAT(shot.At(35, 32), IsRgb(0, 0, 0));
+    EXPECT_GT(shot.At(12, 32).B, 100);
+    EXPECT_THAT(shot.At(12, 36), IsRgb(0, 0, 0));
+
+    trail.SetEmitting(false);
+    studio.Seconds(1.1);
+    EXPECT_THAT(studio.Shot().At(56, 32), IsRgb(0, 0, 0));
+}
+
+TEST(Rendering, ACameraThatIsOffDrawsNothingButStillConverts) {
+    Studio studio;
+    studio.AddBlock({0, 0, 64, 64}, Red);
+    Camera& camera = studio.Camera();
+    camera.SetEnabled(false);
+    EXPECT_THAT(studio.Shot().At(8, 8), IsRgb(0, 0, 0));
+
+    studio.Host().SetScreenSize({100, 200});
+    camera.SetOrthographicSize(8);
+    EXPECT_EQ(camera.ScreenToWorld({0, 200}), Vec2(28, 40));
+    EXPECT_EQ(camera.WorldToScreen({34, 28}), Vec2(75, 50));
+}
+
+TEST(Rendering, ReadsTheScreenBackLaterSmallAndUpright) {
+    Studio studio;
+    studio.AddBlock({0, 0, 64, 32}, {0.8f, 0.4f, 0.2f, 1});
+    ScreenReader& reader = *studio.Host().ScreenReadBack();
+    const Owner recorder;
+    std::vector<Pixel> frame;
+    reader.Request({16, 8}, Owner(), [](auto) { ADD_FAILURE() << "its owner is gone"; });
+    reader.Request({16, 8}, recorder, [&](auto pixels) { frame.assign(pixels.begin(), pixels.end()); });
+    studio.Frames();
+    EXPECT_TRUE(frame.empty());
+
+    studio.AddBlock({0, 0, 64, 64}, Green);
+    studio.Frames();
+    ASSERT_EQ(frame.size(), 16 * 8);
+    EXPECT_THAT(frame.front(), IsRgb(204, 102, 51));
+    EXPECT_THAT(frame.back(), IsRgb(0, 0, 0));
+}
+
+TEST(Rendering, TwoGamesDrawInTurnAndAShotSurvivesAPng) {
+    Studio first;
+    first.AddBlock({0, 0, 64, 32}, Red);
+    {
+        Studio second;
+        second.AddBlock({0, 0, 64, 64}, Green);
+        first.Frames();
+        EXPECT_THAT(second.Shot().At(8, 8), IsRgb(0, 255, 0));
+        first.Frames();
+    }
+    const TemporaryFolder folder;
+    first.Shot().SavePng(folder / "shot.png");
+    const Image loaded = Image::LoadPng(folder / "shot.png");
+    EXPECT_THAT(loaded.At(8, 8), IsRgb(255, 0, 0));
+    EXPECT_THAT(loaded.At(8, 56), IsRgb(0, 0, 0));
+}
+
+TEST(Letterbox, KeepsTheShapeAndCentresIt) {
+    const Letterbox wide = Letterbox::Fit({500, 1000}, {800, 600});
+    EXPECT_EQ(std::tuple(wide.Left, wide.Bottom, wide.Size), std::tuple(250, 0, PixelSize{300, 600}));
+    const Letterbox tall = Letterbox::Fit({500, 1000}, {200, 600});
+    EXPECT_EQ(std::tuple(tall.Left, tall.Bottom, tall.Size), std::tuple(0, 100, PixelSize{200, 400}));
+}
+
+}
+
+}
