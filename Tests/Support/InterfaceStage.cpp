@@ -40,7 +40,8 @@ void InterfaceStage::Tap(Engine::UI::Element& element) {
 void InterfaceStage::Tap(std::string_view buttonText, int skip) {
     const std::optional<Vec2> point = Inspect().ReachButton(buttonText, skip);
     if (!point)
-        throw std::runtime_error(fmt::format("No button \"{}\" to touch among {}", buttonText, Inspect().ButtonTexts()));
+        throw std::runtime_error(
+            fmt::format("No button \"{}\" to touch among {}", buttonText, Inspect().ButtonTexts()));
     Tap(Panel().FromScreen(*point));
 }
 

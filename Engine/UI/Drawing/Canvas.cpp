@@ -31,6 +31,14 @@ Vec2 FitRadii(Vec2 radii, const Rect& box) {
     return glm::max(glm::min(radii, box.Size() / 2.0f), 0.0f);
 }
 
+/// In linear light, the little that shows of a pale box through dimmed dark letters washes them out: they dim later.
+float LetterOpacity(Color letters, float opacity) {
+    constexpr float BrightestDark = 0.25f;
+    constexpr float Delay = 4;
+    const bool isDark = std::max({letters.R, letters.G, letters.B}) <= BrightestDark;
+    return isDark ? 1 - std::pow(1 - opacity, Delay) : opacity;
+}
+
 /// The shares of the free room that go to the left of a text and above it.
 Vec2 SharesOf(TextAlign anchor) {
     switch (anchor) {
@@ -158,13 +166,15 @@ void Canvas::PushClip(const Rect& box, Vec2 radii) {
 }
 
 void Canvas::DrawText(const ShapedText& text, const TextLook& look, const Rect& box) {
-    DrawTextLayer(text, look.Anchor, box, {look.ShadowColor, look.ShadowOffset, look.OutlineWidth, look.ShadowBlur});
-    DrawTextLayer(text, look.Anchor, box, {.Ink = look.OutlineColor, .Spread = look.OutlineWidth});
-    DrawTextLayer(text, look.Anchor, box, {.Ink = look.Fill});
+    const float opacity = _current.Opacity;
+    DrawTextLayer(text, look.Anchor, box,
+                  {ToPaint(look.ShadowColor, opacity), look.ShadowOffset, look.OutlineWidth, look.ShadowBlur});
+    DrawTextLayer(text, look.Anchor, box, {.Paint = ToPaint(look.OutlineColor, opacity), .Spread = look.OutlineWidth});
+    DrawTextLayer(text, look.Anchor, box, {.Paint = ToPaint(look.Fill, LetterOpacity(look.Fill, opacity))});
 }
 
 void Canvas::DrawTextLayer(const ShapedText& text, TextAlign anchor, const Rect& box, const TextLayer& layer) {
-    if (layer.Ink.A <= 0)
+    if (layer.Paint.A <= 0)
         return;
     const Typeface& typeface = text.GetTypeface();
     const Affine& toPixels = _current.ToPixels;
@@ -173,7 +183,6 @@ void Canvas::DrawTextLayer(const ShapedText& text, TextAlign anchor, const Rect&
         std::min(_pixelsPerUnit * std::exp2(octaves / SizesPerOctave), LargestRasterisedText / typeface.Size);
     const bool snaps = IsCrisp();
     const bool shifts = typeface.Size * density <= LargestShiftedText;
-    const Color paint = ToPaint(layer.Ink, _current.Opacity);
     GlyphRequest request{.Style = StyleOf(typeface),
                          .Size = ToSteps(typeface.Size * density),
                          .Spread = ToSteps(layer.Spread * density),
@@ -197,7 +206,7 @@ void Canvas::DrawTextLayer(const ShapedText& text, TextAlign anchor, const Rect&
             request.Index = glyph.Index;
             if (const GlyphAtlas::Entry entry = _glyphs.Find(request); entry.Pixels.Width > 0)
                 _mesher.Textured(entry.Pixels, {toPixels.AxisX / density, toPixels.AxisY / density, origin}, entry.Uv,
-                                 nullptr, paint);
+                                 nullptr, layer.Paint);
         }
     }
 }

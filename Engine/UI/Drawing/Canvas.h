@@ -32,7 +32,7 @@ private:
 
     /// One of the passes over a text: its shadow, its outline or its letters.
     struct TextLayer {
-        Color Ink;
+        Color Paint;
         Vec2 Offset{0, 0};
         float Spread = 0;
         float Blur = 0;

@@ -1,0 +1,119 @@
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/UI/Drawing/DrawList.h"
+#include "Engine/UI/Painter.h"
+#include "Tests/Support/InterfaceStage.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::UI {
+
+namespace {
+
+struct InterfaceDrawingTest : testing::Test {
+    Tests::InterfaceStage Stage;
+    Element& Root = Stage.Root();
+
+    /// How much is painted, in square panel units: overlaps, gaps and a wrong soft edge all show in it.
+    float Ink() {
+        const DrawList& list = Stage.Panel().BuildDrawList();
+        float ink = 0;
+        for (std::size_t i = 0; i < list.Indices.size(); i += 3) {
+            const auto& a = list.Vertices[list.Indices[i]];
+            const auto& b = list.Vertices[list.Indices[i + 1]];
+            const auto& c = list.Vertices[list.Indices[i + 2]];
+            const Vec2 u = b.Position - a.Position;
+            const Vec2 v = c.Position - a.Position;
+            ink += std::abs(u.x * v.y - u.y * v.x) / 2 * (a.Paint.A + b.Paint.A + c.Paint.A) / 3;
+        }
+        Root.Clear();
+        constexpr float UnitsPerPixel = 2;
+        return ink * UnitsPerPixel * UnitsPerPixel;
+    }
+
+    Element& AddSquare() { return Root.Add().Absolute().Left(100).Top(100).Size(200, 200); }
+};
+
+TEST_F(InterfaceDrawingTest, ShapesCoverTheirAreaOnce) {
+    constexpr float Disc = Pi * 100 * 100;
+    AddSquare().Background(Color::White()).Opacity(0.5f).Rotate(30);
+    EXPECT_NEAR(Ink(), 20000, 20);
+    AddSquare().Background(Color::White()).Pill();
+    EXPECT_NEAR(Ink(), Disc, 120);
+    AddSquare().Border(10, Color::White()).Pill();
+    EXPECT_NEAR(Ink(), Disc - Pi * 90 * 90, 40);
+
+    Element& porthole = AddSquare().Pill().Clip().Row();
+    for (int i = 0; i < 7; ++i)
+        porthole.Add().Grow().MarginY(-50).Background(Color::White());
+    EXPECT_NEAR(Ink(), Disc, 120);
+
+    AddSquare().Pill().Clip().Add().Width(100).Grow().Clip().Add().Size(500, 500).Background(Color::White());
+    EXPECT_NEAR(Ink(), Disc / 2, 60);
+}
+
+TEST_F(InterfaceDrawingTest, ThePainterStrokesAndFills) {
+    for (const auto& [cap, area] : {std::pair{LineCap::Butt, 4000.0f}, {LineCap::Round, 4000 + Pi * 20 * 20}}) {
+        AddSquare().PaintWith([lineCap = cap](Painter& painter) {
+            painter.SetLineWidth(40);
+            painter.SetLineCap(lineCap);
+            painter.MoveTo({0, 0});
+            painter.LineTo({60, 80});
+            painter.Stroke();
+        });
+        EXPECT_NEAR(Ink(), area, 30);
+    }
+
+    AddSquare().PaintWith([](Painter& painter) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(800, 800), Vec2(800, 0), Vec2(0, 800)})
+            painter.LineTo(corner);
+        painter.Fill();
+    });
+    EXPECT_NEAR(Ink(), 320000, 9000) << "a bow tie: two triangles, and their soft edges";
+}
+
+TEST_F(InterfaceDrawingTest, OnlyWhatIsInSightIsDrawnInOneBatch) {
+    ScrollView& list = Root.Add<ScrollView>().Height(500);
+    auto addRows = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            list.Content().Add<Button>("Veiller").Size(300, 100).Pill().Background(Color::Black());
+        return Stage.Panel().BuildDrawList().Indices.size();
+    };
+    const std::size_t few = addRows(6);
+    EXPECT_EQ(addRows(200), few);
+    EXPECT_EQ(Stage.Panel().BuildDrawList().Batches.size(), 1u);
+}
+
+TEST_F(InterfaceDrawingTest, TheScreenShowsVeilsPicturesAndTextEvenAfterTheGlyphAtlasFilled) {
+    Image pixels(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.At(x, y) = y < 4 ? Pixel{255, 0, 0, 255} : Pixel{0, 255, 0, 255};
+    const Sprite redUnderGreen("flag", std::move(pixels), {0.5f, 0.5f}, 8);
+
+    Root.Add().FillParent().Background({0, 0, 1, 1});
+    Root.Add().FillParent().Top(1000).Background(Color::White().WithAlpha(0.5f));
+    Root.Add().Size(400, 200).Picture(&redUnderGreen);
+    Label& text = Root.Add<Label>("ABCDEFGHJKLMNOPQRSTUVWXYZ").Bold();
+    for (float size = 200; size < 260; size += 10) {
+        text.FontSize(size);
+        Stage.Panel().BuildDrawList();
+    }
+    text.SetText("I").FontSize(400).Centered().Height(400);
+
+    const Image screen = Stage.Host().Screenshot(Stage.Scene());
+    auto at = [&](Vec2 panelPoint) {
+        const Vec2 point = Stage.Panel().ToScreen(panelPoint);
+        const Pixel pixel = screen.At(ToInt(point.x), ToInt(point.y));
+        return std::array<int, 3>{pixel.R, pixel.G, pixel.B};
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(at({200, 40}), ElementsAre(0, 255, 0));
+    EXPECT_THAT(at({200, 160}), ElementsAre(255, 0, 0));
+    EXPECT_THAT(at({50, 100}), ElementsAre(0, 0, 255)) << "the picture keeps its proportions";
+    EXPECT_THAT(at({540, 400}), ElementsAre(255, 255, 255));
+    EXPECT_NEAR(at({540, 2000})[0], 188, 1) << "half of white, in linear light";
+}
+
+}
+
+}

@@ -1,0 +1,105 @@
+#include "Scripts/UI/MessageScreen.h"
+#include "Scripts/UI/ProgressBand.h"
+#include "Scripts/UI/Texts.h"
+#include "Tests/Support/InterfaceStage.h"
+
+#include <gmock/gmock.h>
+
+namespace Kovalune::UI {
+
+namespace {
+
+using testing::ElementsAre;
+
+struct DialogTest : testing::Test {
+    DialogTest() { Dialog.Place(Stage.Root()); }
+
+    Tests::InterfaceStage Stage;
+    MessageScreen Dialog;
+};
+
+TEST_F(DialogTest, AnActionMayPresentTheNextDialog) {
+    Dialog.Present("Pause", "Kutɔnu", {"une", "deux"},
+                   {{"Reprendre", {}, true}, {"Quitter", [&] {
+                                                  Dialog.Present("Sûr ?", "", {}, {{"Oui", {}}});
+                                              }}});
+    Dialog.ShowProgress(0.5f, "50 %");
+    EXPECT_THAT(Stage.Inspect().Texts(), ElementsAre("Pause", "Kutɔnu", "une", "deux", "50 %", "Reprendre", "Quitter"));
+    const Button& primary = *Stage.Inspect().FindButton("Reprendre");
+    const Button& secondary = *Stage.Inspect().FindButton("Quitter");
+    EXPECT_EQ(primary.GetLook().Background, Palette::ClothRed);
+    EXPECT_EQ(secondary.GetLook().Background.A, 0);
+    EXPECT_NEAR(secondary.Bounds().Y - primary.Bounds().YMax(), 18, 0.01);
+
+    Stage.Tap("Reprendre");
+    Stage.Tap("Quitter");
+    EXPECT_THAT(Stage.Inspect().Texts(), ElementsAre("Sûr ?", "Oui"));
+    EXPECT_THAT(Stage.Inspect().All<ProgressBand>(), ElementsAre());
+    EXPECT_EQ(Dialog.Presentation(), 2);
+}
+
+TEST_F(DialogTest, EachShowFadesInAtTheFrontAndSettlingOutlivesHiding) {
+    for (int show = 0; show < 2; ++show) {
+        Stage.Root().Add(UiKit::Layer("HUD"));
+        Dialog.Show();
+        EXPECT_EQ(Stage.Root().Children().back().get(), &Dialog.Root());
+        Stage.Frames();
+        EXPECT_LT(Dialog.Root().CurrentOpacity(), 0.2f);
+        Stage.Seconds(GameScreen::FadeSeconds);
+        EXPECT_EQ(Dialog.Root().CurrentOpacity(), 1);
+    }
+    EXPECT_TRUE(Stage.Panel().TakesTouchAt({5, 5}));
+
+    std::vector<bool> seen;
+    Dialog.OnceSettled([&] { seen.push_back(Dialog.IsVisible()); });
+    Dialog.Hide();
+    EXPECT_FALSE(Stage.Panel().TakesTouchAt({5, 5}));
+    Stage.Seconds(1);
+    EXPECT_THAT(seen, ElementsAre(false));
+}
+
+TEST(ProgressBandTest, UncoversAWeaveThatKeepsItsWidth) {
+    Tests::InterfaceStage stage;
+    ProgressBand& band = stage.Root().Add<ProgressBand>(28.0f).Width(404);
+    const Element& fill = *band.Children()[0];
+    for (const auto& [value, width] : {std::pair{0.5f, 200}, {1.4f, 400}, {-0.2f, 0}, {NAN, 0}}) {
+        band.SetValue(value);
+        stage.Frames();
+        EXPECT_EQ(fill.Bounds().Width, width);
+        EXPECT_EQ(fill.Children()[0]->Bounds().Width, 404);
+    }
+}
+
+TEST(UiKitTest, TheSeedTurnsTheWeave) {
+    const auto band = UiKit::FabricBand(5, 12);
+    std::vector<Engine::Color> colors;
+    for (const auto& stripe : band->Children().first(4))
+        colors.push_back(stripe->GetLook().Background);
+    EXPECT_THAT(colors, ElementsAre(Palette::ClothRed, Palette::Straw, Palette::ClothRed, Palette::ClothYellow));
+    EXPECT_EQ(band->Children().size(), 18u);
+}
+
+TEST(UiKitTest, TwoGamesDoNotShareTheirTapSound) {
+    std::array<Tests::InterfaceStage, 2> stages;
+    std::array taps{0, 0};
+    for (const std::size_t i : {0, 1}) {
+        stages[i].Panel().OnTap.Subscribe(stages[i].Root(), [&taps, i] { ++taps[i]; });
+        stages[i].Root().Add(UiKit::Primary("Veiller", {}));
+    }
+    stages[0].Tap("Veiller");
+    EXPECT_THAT(taps, ElementsAre(1, 0));
+}
+
+TEST(TextsTest, CountsInFrench) {
+    EXPECT_EQ(Texts::WeeklyScore(0), "0 nuit, 0 cauri");
+    EXPECT_EQ(Texts::WeeklyScore(10001), "1 nuit, 1 cauri");
+    EXPECT_EQ(Texts::WeeklyScore(29999), "2 nuits, 9999 cauris");
+    EXPECT_EQ(Texts::WeeklyScore(-5), "0 nuit, -5 cauri");
+    EXPECT_EQ(Texts::SeasonPoint(3, 0), "nuit 3");
+    EXPECT_EQ(Texts::SeasonPoint(3, 1), "nuit 3, 1 bo attaché");
+    EXPECT_EQ(Texts::SeasonPoint(4, 2), "nuit 4, 2 bo attachés");
+}
+
+}
+
+}
