@@ -173,7 +173,7 @@ private:
             const float x = _random.Range(_bounds.XMin() - 1.5f, _bounds.XMax() + 1.5f);
             const float y = _random.Range(_bounds.YMin() - 1, _bounds.YMax() + 1.5f);
             const Sprite* sprite = CanPlaceDecor(kind, {x, y}) ? _art->DecorSprite(kind, _random.Next()) : nullptr;
-            if (!sprite)
+            if (!sprite || HidesALamp(*sprite, {x, y}))
                 continue;
             const int order = kind == DecorKind::Hyacinth ? DepthSort::GroundDecal : DepthSort::Order(y);
             SpriteRenderer& decor = CreateSprite(fmt::format("Décor {}", NameOf(kind)), sprite, {x, y}, order);
@@ -208,6 +208,15 @@ private:
         const Vec2 half = Vec2(0.9f, 0.5f) * _layout.HouseSize();
         return std::ranges::none_of(_layout.HousePositions(), [&](Vec2 house) {
             return Rect::FromCorners(house - half - Vec2(0, 1), house + half + Vec2(0, 1.6f)).Contains(place);
+        });
+    }
+
+    /// A tall tree just south of a house would hide the one thing that the player must see.
+    bool HidesALamp(const Sprite& decor, Vec2 foot) const {
+        const Rect picture = decor.Bounds();
+        return std::ranges::any_of(_scenery.Houses, [&](const House* house) {
+            return foot.y < house->Walls().Object().Position().y &&
+                   picture.Contains(house->Lamp().Object().Position() - foot);
         });
     }
 

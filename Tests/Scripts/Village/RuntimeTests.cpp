@@ -160,6 +160,19 @@ TEST_F(NightVillage, DecorKeepsToItsElementAndOffThePlaza) {
     }
 }
 
+TEST_F(NightVillage, NoTreeStandsInFrontOfALamp) {
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        BeginPainted(village.FrenchName);
+        for (const Engine::Object* decor : Objects("Décor")) {
+            const auto& drawing = *decor->Find<Engine::SpriteRenderer>();
+            for (const auto* house : Rig.Village.Houses())
+                EXPECT_FALSE(drawing.Order() > house->Walls().Order() &&
+                             drawing.Sprite()->Bounds().Contains(house->Lamp().Object().Position() - decor->Position()))
+                    << village.FrenchName;
+        }
+    }
+}
+
 TEST_F(NightVillage, EachWaterHasItsOwnLifeAndLeavesOutWhatIsNotPainted) {
     const auto layers = [&] {
         Seconds(1);
