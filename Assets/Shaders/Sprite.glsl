@@ -39,8 +39,8 @@ flat in vec2 material; // atlas page, 1 when lit
 
 out vec4 result;
 
-// Leaning toward the larger mip level keeps painted detail crisp.
-const float Sharpness = -0.5;
+// Picks the mip level with one to two texels a pixel: crisp, yet no texel is skipped, so nothing shimmers.
+const float Sharpness = -0.45;
 
 void main() {
     result = texture(atlas, vec3(uv, material.x), Sharpness) * tint;

@@ -21,7 +21,7 @@ GLenum StorageOf(TextureFormat format) {
 
 Texture::Texture(unsigned target, bool hasMipLevels) : _name(GpuName::Kind::Texture), _target(target) {
     Bind(0);
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, hasMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, hasMipLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
         glTexParameteri(target, axis, GL_CLAMP_TO_EDGE);

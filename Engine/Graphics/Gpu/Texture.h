@@ -19,7 +19,7 @@ public:
     Texture() = default;
 
     static Texture Flat(PixelSize size, TextureFormat format);
-    /// Square sRGB pictures with mip levels, all sampled in one draw.
+    /// Square sRGB pictures, all sampled in one draw, from the nearest mip level.
     static Texture Array(int side, int layers, int levels);
     /// A cube of `side` bytes-format texels along each axis, x running fastest.
     static Texture Volume(int side, std::span<const Pixel> texels);
