@@ -48,7 +48,7 @@ uniform float page;
 in vec3 uv;
 
 // Leaning toward the larger mip level keeps painted detail crisp.
-const float Sharpness = -0.5;
+const float Sharpness = -0.45;
 
 void main() {
     result = paint * texture(atlas, vec3(uv.xy, page), Sharpness);

@@ -239,6 +239,22 @@ TEST(Rendering, TwoGamesDrawInTurnAndAShotSurvivesAPng) {
     EXPECT_THAT(loaded.At(8, 56), IsRgb(0, 0, 0));
 }
 
+TEST(Window, RefusesToOpenWhereNobodyCouldSeeIt) {
+    const auto open = [] {
+        for (const char* variable : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"})
+            unsetenv(variable);
+        setenv("DISPLAY", "/nowhere:0", 1);
+        try {
+            const Window window("Kovalune", std::nullopt);
+        } catch (const DisplayError& error) {
+            fmt::print(stderr, "{}", error.what());
+            std::_Exit(1);
+        }
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // in a process of its own, for the sake of the environment
+    EXPECT_EXIT(open(), testing::ExitedWithCode(1), "^no display to open a window on [^\n]*$");
+}
+
 TEST(Letterbox, KeepsTheShapeAndCentresIt) {
     const Letterbox wide = Letterbox::Fit({500, 1000}, {800, 600});
     EXPECT_EQ(std::tuple(wide.Left, wide.Bottom, wide.Size), std::tuple(250, 0, PixelSize{300, 600}));

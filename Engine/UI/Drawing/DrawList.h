@@ -31,6 +31,7 @@ struct DrawList {
         Shading Kind;
         const Sprite* Picture;
         std::size_t FirstIndex, IndexCount;
+        float PictureWidth = 0; ///< In pixels of the screen, where it is shown largest.
     };
 
     std::vector<Vertex> Vertices;

@@ -100,6 +100,10 @@ void Mesher::Textured(const Rect& box, const Affine& toPixels, const Rect& uv, c
         return Vertex{toPixels.Point(box.Min() + shares * box.Size()), uv.Min() + shares * uv.Size(), paint};
     };
     UseBatch(sprite ? Shading::Picture : Shading::Glyphs, sprite);
+    if (sprite) {
+        float& widest = _list.Batches.back().PictureWidth;
+        widest = std::max(widest, box.Width * glm::length(toPixels.AxisX));
+    }
     AddClipped(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 

@@ -13,6 +13,10 @@ using Shading = DrawList::Shading;
 using Vertex = DrawList::Vertex;
 constexpr auto Float = VertexAttribute::Storage::Float;
 
+AtlasCell::Detail DetailOf(const DrawList::Batch& batch) {
+    return AtlasCell::DetailFor(batch.PictureWidth / static_cast<float>(batch.Picture->Resolution().Width));
+}
+
 class PanelFeature final : public RenderFeature {
 public:
     explicit PanelFeature(Panel& panel) : _panel(panel) {}
@@ -73,7 +77,7 @@ bool PanelPass::Prepare(const DrawList::Batch& batch) {
         Use(_glyphShader, "GLYPHS").Set("glyphs", *_glyphs, 0);
     } else if (batch.Kind != Shading::Picture) {
         Use(_plainShader, "PLAIN");
-    } else if (const std::optional<AtlasRegion> region = _context.Atlas.Place(*batch.Picture)) {
+    } else if (const std::optional<AtlasRegion> region = _context.Atlas.Place(*batch.Picture, DetailOf(batch))) {
         constexpr float Whole = std::numeric_limits<std::uint16_t>::max();
         const Vec2 min = Vec2(region->Left, region->Bottom) / Whole;
         const Vec2 size = Vec2(region->Right, region->Top) / Whole - min;
