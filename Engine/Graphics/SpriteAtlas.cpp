@@ -22,9 +22,7 @@ std::uint16_t Coordinate(int texel) {
 
 }
 
-SpriteAtlas::SpriteAtlas(Gpu& gpu)
-    : _gpu(gpu), _white("white", Image(8, 8, {255, 255, 255, 255}), {0.5f, 0.5f}, 8),
-      _framesSinceEmptied(CrowdedFrames) {
+SpriteAtlas::SpriteAtlas(Gpu& gpu) : _gpu(gpu), _framesSinceEmptied(CrowdedFrames) {
     Allocate(FirstPages);
 }
 
@@ -42,7 +40,6 @@ bool SpriteAtlas::MakeRoomIfFull() {
     std::ranges::fill(_usedHeights, 0);
     _shelves.clear();
     _framesSinceEmptied = 0;
-    ++_generation;
     return true;
 }
 

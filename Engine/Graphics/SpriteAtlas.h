@@ -25,19 +25,15 @@ public:
 
     explicit SpriteAtlas(Gpu& gpu);
 
-    /// Empty when the sprite cannot be drawn. Ask again every frame: the answer changes with the `Generation`.
+    /// Empty when the sprite cannot be drawn. Ask again every frame: the place changes when the atlas is emptied.
     std::optional<AtlasRegion> Place(const Sprite& sprite, AtlasCell::Detail detail = AtlasCell::Detail::Full) {
         const std::size_t slot = SlotOf(sprite, detail);
         return slot < _slots.size() && _slots[slot].IsSettled ? _slots[slot].Region : Admit(sprite, detail);
     }
-    /// A plain white picture, for shapes that need none.
-    const Sprite& White() const { return _white; }
 
     /// Ends an attempt at a frame. True when a picture found no room: room has been made, so draw the frame again.
     bool MakeRoomIfFull();
 
-    /// Goes up whenever the atlas is emptied.
-    int Generation() const { return _generation; }
     /// sRGB texels, premultiplied in linear light.
     const Texture& Contents() const { return _texture; }
 
@@ -66,12 +62,10 @@ private:
 
     Gpu& _gpu;
     Texture _texture;
-    Sprite _white;
     std::vector<Slot> _slots;
     std::vector<Shelf> _shelves;
     std::vector<int> _usedHeights; // by page
-    int _generation = 0;
-    int _framesSinceEmptied = 0;
+    int _framesSinceEmptied;
     bool _isFull = false;
 };
 
