@@ -21,6 +21,7 @@ std::chrono::system_clock::time_point HeadlessHost::UtcNow() const {
 }
 
 double HeadlessHost::BeginFrame(std::vector<AppEvent>& events) {
+    _network->WaitUntilIdle(_frameSeconds);
     _seconds += _frameSeconds;
     _input.BeginFrame();
     events.insert(events.end(), _events.begin(), _events.end());

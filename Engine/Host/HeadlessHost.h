@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Image.h"
 #include "Engine/Host/DeviceBridge.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Net/CurlNetwork.h"
 
 namespace Engine {
 
@@ -45,6 +46,10 @@ public:
     void SetUtcNow(std::chrono::system_clock::time_point now) { _settings.Date += now - UtcNow(); }
     void SetScreenSize(Vec2 size) { _settings.ScreenSize = size; }
 
+    /// Replaces the real network. With that one, a frame waits up to its own length in real time while a request is
+    /// under way, so that a server has as long to answer as it would have in a window.
+    void SetNetwork(std::shared_ptr<Engine::Network> network) { _network = std::move(network); }
+
     /// From now on every frame is drawn, off screen. Throws when the system has no OpenGL ES 3.0.
     Renderer& StartDrawing(const Assets& assets);
     /// Skips the drawing of frames, or takes it up again. Read-backs wait meanwhile.
@@ -77,6 +82,7 @@ public:
     /// It has a phone's vibrator from the start.
     StandInBridge& Bridge() override { return _bridge; }
 
+    Engine::Network& Network() override { return *_network; }
     void OpenAddress(const std::string& address) override { _addresses.push_back(address); }
     std::string Clipboard() const override { return _clipboard; }
     void SetClipboard(const std::string& text) override { _clipboard = text; }
@@ -101,6 +107,7 @@ private:
     AudioMixer _audio{[this] { return _seconds; }};
     Owner _listener;
     StandInBridge _bridge;
+    std::shared_ptr<Engine::Network> _network = std::make_shared<CurlNetwork>();
     std::vector<PlayedSound> _sounds;
     std::vector<std::int64_t> _vibrations;
     std::vector<std::string> _addresses;

@@ -9,6 +9,7 @@ namespace Engine {
 
 class AudioMixer;
 class DeviceBridge;
+class Network;
 class Scene;
 class ScreenReader;
 
@@ -65,6 +66,7 @@ public:
     // Services of the device.
 
     virtual DeviceBridge& Bridge() = 0;
+    virtual Engine::Network& Network() = 0;
 
     /// Hands a web or mail address to the system.
     virtual void OpenAddress(const std::string& address) = 0;

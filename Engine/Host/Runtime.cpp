@@ -1,5 +1,6 @@
 #include "Engine/Host/Runtime.h"
 
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/UI/Panel.h"
 
@@ -39,6 +40,7 @@ void Runtime::Run() {
 
 void Runtime::Quit() {
     _scene.NotifyQuit();
+    _scene.System<HttpClient>().Drain(FarewellSeconds);
 }
 
 void Runtime::Deliver(AppEvent event) {

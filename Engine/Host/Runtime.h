@@ -8,6 +8,8 @@ namespace Engine {
 /// Runs a scene on a host, frame by frame.
 class Runtime {
 public:
+    static constexpr double FarewellSeconds = 2;
+
     /// The host and the assets must outlive the runtime.
     Runtime(Host& host, Assets& assets) : _host(host), _scene(host, assets) {}
 
@@ -19,7 +21,7 @@ public:
     /// Plays frames until the host quits, then calls `Quit`.
     void Run();
 
-    /// Tells the scene that the app is ending.
+    /// Tells the scene that the app is ending, then gives its last requests `FarewellSeconds` to finish.
     void Quit();
 
 private:

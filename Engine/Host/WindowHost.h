@@ -5,6 +5,7 @@
 #include "Engine/Host/DeviceBridge.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Host/Window.h"
+#include "Engine/Net/CurlNetwork.h"
 
 union SDL_Event;
 
@@ -38,6 +39,7 @@ public:
     AudioMixer& Audio() override { return _audio; }
     void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = std::max(1, framesPerSecond); }
     StandInBridge& Bridge() override { return _bridge; }
+    Engine::Network& Network() override { return _network; }
     void OpenAddress(const std::string& address) override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
@@ -64,6 +66,7 @@ private:
     AudioMixer _audio{[this] { return Seconds(); }};
     AudioDevice _speakers{_audio};
     StandInBridge _bridge;
+    CurlNetwork _network;
     int _targetFrameRate = 60;
     double _frameDueAt = 0;
     std::optional<double> _frameBegunAt;

@@ -57,7 +57,8 @@ struct HttpProgress {
     float Fraction() const {
         if (ExpectedBytes <= 0)
             return 0;
-        return ReceivedBytes >= ExpectedBytes ? 1 : static_cast<float>(ReceivedBytes) / static_cast<float>(ExpectedBytes);
+        return ReceivedBytes >= ExpectedBytes ? 1
+                                              : static_cast<float>(ReceivedBytes) / static_cast<float>(ExpectedBytes);
     }
 };
 

@@ -55,6 +55,7 @@ private:
     };
 
     Identity InPlay() const;
+    bool IsBusy() const { return !_attempt.expired(); }
     bool CanUpload() const;
 
     /// Runs a registration or an upload as the one thing under way, and tells how it went.
@@ -67,10 +68,9 @@ private:
     std::function<Run::Progress::PlayerProfile&()> _profile;
     std::function<void()> _writeLocal;
     bool _dirty = true;
-    bool _busy = false;
+    std::weak_ptr<bool> _attempt; // held by the attempt under way, so that a cancelled one lets go too
     double _lastAttempt = -std::numeric_limits<double>::infinity(); // on the host's clock
     std::string _problem;                                           // the last refusal; being offline is not one
-    Identity _troubled;                                             // the account that met it
 };
 
 }

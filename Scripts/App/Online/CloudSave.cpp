@@ -1,0 +1,167 @@
+#include "Scripts/App/Online/CloudSave.h"
+
+#include "Engine/Base/Random.h"
+#include "Engine/Host/Host.h"
+#include "Scripts/App/Online/GameClient.h"
+#include "Scripts/Run/Online/RecoveryCode.h"
+#include "Scripts/Run/Online/ServerTime.h"
+#include "Scripts/Run/Online/VeilleurName.h"
+
+#include <fmt/chrono.h>
+
+namespace Kovalune::App::Online {
+
+using namespace Run::Online;
+using Engine::Task;
+using Run::Progress::OnlineAccount;
+using Run::Progress::PlayerProfile;
+
+namespace {
+
+/// The account never travels inside the copy: the server keeps it beside it, and the code only as a hash.
+std::string CloudCopy(PlayerProfile profile) {
+    profile.Account = {};
+    return Engine::ToJson(std::move(profile));
+}
+
+PlayerProfile ReadCloudCopy(const AccountResponse& reply) {
+    constexpr const char* Unreadable = "La sauvegarde en ligne est illisible.";
+    if (reply.Save.empty())
+        throw ServerException("Ce compte n'a encore aucune sauvegarde.", false);
+    if (reply.PlayerId.empty())
+        throw ServerException(Unreadable, false);
+    try {
+        return Engine::FromJson<PlayerProfile>(reply.Save);
+    } catch (const Engine::JsonError&) {
+        throw ServerException(Unreadable, false);
+    }
+}
+
+}
+
+CloudSave::CloudSave(Engine::Host& host, GameClient& client, std::function<PlayerProfile&()> profile,
+                     std::function<void()> writeLocal)
+    : _host(host), _client(client), _profile(std::move(profile)), _writeLocal(std::move(writeLocal)) {}
+
+bool CloudSave::IsAvailable() const {
+    return _client.IsAvailable();
+}
+
+bool CloudSave::CanUpload() const {
+    return _dirty && !IsBusy() && IsAvailable();
+}
+
+bool CloudSave::IsDue() const {
+    return CanUpload() && _host.Seconds() - _lastAttempt >= SecondsBetweenUploads;
+}
+
+Task<> CloudSave::EnsureAccount() {
+    if (OnlineAccount& account = _profile().Account; !account.HasCode()) {
+        Engine::Random random(_host.ChanceSeed());
+        account.RecoveryCode = RecoveryCode::Generate();
+        account.NameTitle = VeilleurName::RandomTitle(random);
+        account.NamePlace = VeilleurName::RandomPlace(random);
+        _writeLocal();
+    }
+    if (!_profile().Account.Registered && IsAvailable() && !IsBusy())
+        co_await Attempt(&CloudSave::Register);
+}
+
+Task<> CloudSave::Push(bool now) {
+    if (!(now ? CanUpload() : IsDue()))
+        co_return;
+    _lastAttempt = _host.Seconds();
+    if (!_profile().Account.Registered)
+        co_await EnsureAccount();
+    if (_profile().Account.Registered && !IsBusy())
+        co_await Attempt(&CloudSave::Upload);
+}
+
+CloudSave::Identity CloudSave::InPlay() const {
+    const PlayerProfile& profile = _profile();
+    return {profile.PlayerId, profile.Account.RecoveryCode};
+}
+
+Task<> CloudSave::Attempt(Task<> (CloudSave::*operation)(Identity)) {
+    auto attempt = std::make_shared<bool>();
+    _attempt = attempt;
+    const Identity sender = InPlay();
+    std::exception_ptr unexpected;
+    try {
+        const Task<> running = (this->*operation)(sender);
+        co_await running;
+        _problem.clear();
+    } catch (const ServerException& failure) {
+        _dirty = true;
+        _problem = failure.IsOffline() || sender != InPlay() ? "" : failure.what();
+        Engine::Log::Warning("[Sauvegarde] {}", failure.what());
+    } catch (...) {
+        unexpected = std::current_exception();
+    }
+    attempt.reset();
+    OnChanged.Raise();
+    if (unexpected)
+        std::rethrow_exception(unexpected);
+}
+
+Task<> CloudSave::Register(Identity sender) {
+    const int title = _profile().Account.NameTitle;
+    const int place = _profile().Account.NamePlace;
+    const AccountResponse reply = co_await _client.Register(sender.PlayerId, sender.Code, title, place);
+    if (sender != InPlay())
+        co_return;
+    OnlineAccount& account = _profile().Account;
+    account.Registered = true;
+    account.FriendCode = reply.FriendCode;
+    account.CloudRevision = reply.Revision;
+    _dirty = true;
+    _writeLocal();
+}
+
+Task<> CloudSave::Upload(Identity sender) {
+    _dirty = false;
+    const std::string copy = CloudCopy(_profile());
+    const SaveResponse reply = co_await _client.Save(sender.PlayerId, sender.Code, copy);
+    if (sender != InPlay())
+        co_return;
+    OnlineAccount& account = _profile().Account;
+    account.CloudRevision = reply.Revision;
+    account.CloudSavedAt = reply.SavedAt;
+    _writeLocal();
+}
+
+Task<PlayerProfile> CloudSave::Restore(std::string typedCode) {
+    const std::string code = RecoveryCode::Normalize(typedCode);
+    if (!RecoveryCode::IsValid(code, RecoveryCode::Length))
+        throw ServerException("Ce code n'a pas la bonne forme : seize lettres et chiffres.", false);
+
+    const AccountResponse reply = co_await _client.Restore(code);
+    PlayerProfile profile = ReadCloudCopy(reply);
+    profile.PlayerId = reply.PlayerId;
+    profile.Account = {.RecoveryCode = code,
+                       .Registered = true,
+                       .FriendCode = reply.FriendCode,
+                       .NameTitle = reply.NameTitle,
+                       .NamePlace = reply.NamePlace,
+                       .CloudRevision = reply.Revision,
+                       .CloudSavedAt = reply.SavedAt};
+    profile.Repair();
+    co_return profile;
+}
+
+std::string CloudSave::Status() const {
+    if (!IsAvailable())
+        return "La sauvegarde en ligne n'est pas disponible dans cette version.";
+    if (!_problem.empty())
+        return _problem;
+    const OnlineAccount& account = _profile().Account;
+    if (!account.Registered)
+        return "Pas encore en ligne : elle partira dès que ton téléphone sera connecté.";
+    const std::optional<Core::UtcTime> savedAt = ParseServerTime(account.CloudSavedAt);
+    if (!savedAt)
+        return "En ligne, première sauvegarde bientôt.";
+    const auto local = floor<std::chrono::seconds>(Core::LocalClock::FromUtc(_host, *savedAt));
+    return fmt::format("Sauvegardée en ligne le {:%d/%m à %H:%M}.", fmt::gmtime(local.time_since_epoch().count()));
+}
+
+}
