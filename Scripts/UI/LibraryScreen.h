@@ -38,6 +38,7 @@ private:
     std::unique_ptr<Element> EntryCard(const Run::Lore::LoreEntry& entry, int index);
 
     Label* _cowries;
+    ScrollView* _tabsScroll;
     TabStrip<Run::Lore::LoreCategory>* _tabs;
     ScrollView* _list;
     ScrollView* _reader;

@@ -31,6 +31,10 @@ std::unique_ptr<Button> MakeButton(std::string_view text, Action onClick, Color 
 
 }
 
+Action Raising(Engine::Event<>& event) {
+    return [&event] { event.Raise(); };
+}
+
 std::unique_ptr<Element> Layer(std::string name) {
     auto layer = std::make_unique<Element>(std::move(name));
     layer->FillParent();
@@ -90,6 +94,12 @@ std::unique_ptr<Button> Secondary(std::string_view text, Action onClick) {
 std::unique_ptr<Button> Small(std::string_view text, Action onClick, bool filled) {
     auto button = filled ? Primary(text, std::move(onClick)) : Secondary(text, std::move(onClick));
     button->FontSize(28).PaddingX(28).PaddingY(12).MarginTop(0);
+    return button;
+}
+
+std::unique_ptr<Button> Purchase(std::string_view text, Action onClick, bool affordable) {
+    auto button = Small(text, std::move(onClick), true);
+    SetEnabled(*button, affordable);
     return button;
 }
 
@@ -164,6 +174,16 @@ std::unique_ptr<TextField> CodeField(int maxLength) {
     auto field = std::make_unique<TextField>(maxLength);
     field->FontSize(34).Bold().TextColor(Palette::Ivory).PaddingX(24).PaddingY(14);
     field->Background(WithAlpha(Palette::Night, 0.9f)).Rounded(20).Border(2, WithAlpha(Palette::Straw, 0.6f));
+    return field;
+}
+
+TextField& AddCodeEntry(Element& parent, float marginTop, int maxLength, std::string_view action,
+                        std::function<void(std::string_view)> onSubmit) {
+    Element& row = parent.Add(Row()).AlignItems(Align::Center).MarginTop(marginTop);
+    TextField& field = row.Add(CodeField(maxLength)).Grow().Shrink();
+    // A copy, since the listener may well empty the field.
+    const auto submit = [&field, onSubmit = std::move(onSubmit)] { onSubmit(std::string(field.Text())); };
+    row.Add(Small(action, submit, true)).MarginLeft(16);
     return field;
 }
 

@@ -30,6 +30,9 @@ constexpr Engine::Color WithAlpha(Engine::Color color, float alpha) {
     return color.WithAlpha(alpha);
 }
 
+/// The action of a button that only raises an event, which must outlive it.
+Action Raising(Engine::Event<>& event);
+
 /// Covers its parent.
 std::unique_ptr<Element> Layer(std::string name);
 /// The padded root of a page, not yet displayed, over the night's colour at alpha `veil`.
@@ -47,6 +50,8 @@ std::unique_ptr<Label> Centered(std::unique_ptr<Label> label);
 std::unique_ptr<Button> Primary(std::string_view text, Action onClick);
 std::unique_ptr<Button> Secondary(std::string_view text, Action onClick);
 std::unique_ptr<Button> Small(std::string_view text, Action onClick, bool filled = false);
+/// A small, filled button that spends cowries, disabled when they do not suffice.
+std::unique_ptr<Button> Purchase(std::string_view text, Action onClick, bool affordable);
 /// A disc that bears a number or a short mark.
 std::unique_ptr<Button> Badge(std::string_view text, Action onClick, Engine::Color tone, Engine::Color textColor,
                               bool filled, float size);
@@ -72,6 +77,9 @@ std::unique_ptr<Element> Header(std::string_view title, Action onBack, Label*& c
 
 /// One line in which to type a friend code or a recovery code.
 std::unique_ptr<TextField> CodeField(int maxLength);
+/// Adds a row with such a field and a button that hands over what was typed. Returns the field.
+TextField& AddCodeEntry(Element& parent, float marginTop, int maxLength, std::string_view action,
+                        std::function<void(std::string_view)> onSubmit);
 /// For sliders and toggles: `row.Add<Toggle>(UiKit::Controls())`.
 ControlColors Controls();
 
