@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cerrno>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 
 namespace Engine::Files {
 
@@ -92,6 +95,24 @@ void Replace(const fs::path& path, std::string_view contents) {
 
 fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::filesystem::path VideosFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return {};
+    const char* settings = std::getenv("XDG_CONFIG_HOME");
+    std::ifstream folders((settings && *settings ? settings : home + std::string("/.config")) + "/user-dirs.dirs");
+
+    // The line reads XDG_VIDEOS_DIR="$HOME/Vidéos", or names an absolute path.
+    constexpr std::string_view UnderHome = "$HOME/";
+    for (std::string line; std::getline(folders, line);) {
+        std::istringstream words(line);
+        std::string key, folder;
+        if (std::getline(words, key, '=') && key == "XDG_VIDEOS_DIR" && words >> std::quoted(folder))
+            return std::filesystem::path(home) / folder.substr(folder.starts_with(UnderHome) ? UnderHome.size() : 0);
+    }
+    return std::filesystem::path(home) / "Videos";
 }
 
 }

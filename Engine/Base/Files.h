@@ -19,4 +19,8 @@ void Replace(const std::filesystem::path& path, std::string_view contents);
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 
+/// Where the desktop keeps the user's videos, under whatever name it has in their language. It may not exist yet.
+/// Empty for a user with no home.
+std::filesystem::path VideosFolder();
+
 }

@@ -17,16 +17,15 @@ StandInBridge::StandInBridge() {
 }
 
 void StandInBridge::Answer(const std::string& className, const std::string& method, Answerer answerer) {
-    _answers[className + "." + method] = std::move(answerer);
+    _answers[className][method] = std::move(answerer);
 }
 
 DeviceValue StandInBridge::Invoke(const DeviceObject& target, const std::string& method,
                                   const DeviceArguments& arguments) {
-    const std::string name = target.ClassName + "." + method;
-    const auto answer = _answers.find(name);
-    if (answer == _answers.end())
-        throw BridgeError(name + " is not available on this device");
-    return answer->second(arguments);
+    const auto methods = _answers.find(target.ClassName);
+    if (methods == _answers.end() || !methods->second.contains(method))
+        throw BridgeError(target.ClassName + "." + method + " is not available on this device");
+    return methods->second.at(method)(arguments);
 }
 
 }

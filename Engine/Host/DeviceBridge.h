@@ -35,6 +35,9 @@ public:
     /// The activity that hosts the game.
     virtual DeviceObject Activity() = 0;
 
+    /// Whether the device has that class at all. Never throws.
+    virtual bool HasClass(const std::string& className) const = 0;
+
     virtual DeviceValue Invoke(const DeviceObject& target, const std::string& method,
                                const DeviceArguments& arguments) = 0;
 
@@ -63,11 +66,12 @@ public:
     void Answer(const std::string& className, const std::string& method, Answerer answerer);
 
     DeviceObject Activity() override { return {ActivityClass}; }
+    bool HasClass(const std::string& className) const override { return _answers.contains(className); }
     DeviceValue Invoke(const DeviceObject& target, const std::string& method,
                        const DeviceArguments& arguments) override;
 
 private:
-    std::map<std::string, Answerer> _answers;
+    std::map<std::string, std::map<std::string, Answerer>> _answers; // by class, then by method
 };
 
 }
