@@ -33,6 +33,14 @@ function(kovalune_library name folder)
     target_precompile_headers(${name} REUSE_FROM EngineHeaders)
 endfunction()
 
+# kovalune_program(<name> <source> <library>...): a program that runs on the game's files.
+function(kovalune_program name source)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM EngineHeaders)
+    add_dependencies(${name} GameAssets)
+endfunction()
+
 # kovalune_precompile(<name> <header>...): a target that only holds precompiled headers, for others to reuse.
 function(kovalune_precompile name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")

@@ -5,12 +5,16 @@
 
 namespace Engine {
 
+class JsonMapper;
+
 /// The glow around what is bright.
 struct Bloom {
     float Intensity = 0;
     float Threshold = 0.9f; ///< The sRGB brightness from which things glow.
     float Scatter = 0.7f;   ///< 0 keeps the glow tight, 1 spreads it wide.
     Color Tint{1, 1, 1, 1};
+
+    void Map(JsonMapper& json);
 };
 
 /// The darkening of the screen's edges.
@@ -18,6 +22,8 @@ struct Vignette {
     float Intensity = 0;
     float Smoothness = 0.2f;
     Engine::Color Color{0, 0, 0, 1};
+
+    void Map(JsonMapper& json);
 };
 
 /// How a scene is drawn as a whole: `scene.System<RenderSettings>()`.

@@ -43,8 +43,8 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
 }
 
 WindowHost::WindowHost(WindowSettings settings, const Assets& assets)
-    : _app(std::move(settings.App)), _device(DescribeDesktop()), _window(_app.Name, settings.Size),
-      _screen(_window.Screen()),
+    : _openedAt(settings.OpenedAt), _app(std::move(settings.App)), _device(DescribeDesktop()),
+      _window(_app.Name, settings.Size), _screen(_window.Screen()),
       _renderer(std::make_unique<Renderer>(_window.CreateContext(), assets.Folder() / "Shaders")) {
     if (settings.Icon != nullptr)
         _window.SetIcon(*settings.Icon);

@@ -18,6 +18,9 @@ struct WindowSettings {
     AppInfo App; ///< Its name is the window's title.
     std::optional<PixelSize> Size;
     const Sprite* Icon = nullptr;
+
+    /// Where the host's clock starts. Make the settings first, so that loading counts as part of the opening.
+    std::chrono::steady_clock::time_point OpenedAt = std::chrono::steady_clock::now();
 };
 
 /// The desktop, standing in for a phone: the mouse is the finger, Escape the back key, and minimising is going to
@@ -56,7 +59,7 @@ private:
     void Take(const SDL_Event& event, std::vector<AppEvent>& events);
     void TakeWindowEvent(int change, std::vector<AppEvent>& events);
 
-    std::chrono::steady_clock::time_point _openedAt = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _openedAt;
     AppInfo _app;
     DeviceInfo _device;
     Window _window;

@@ -1,6 +1,5 @@
 #include "Scripts/Run/NightRig.h"
 
-#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
@@ -34,8 +33,6 @@ NightRig NightRig::Create(Engine::Scene& scene, const Village::VillageDefinition
     auto& guardian = kovalune.Add<Guardian::GuardianController>();
     auto& cords = kovalune.Add<Guardian::GuardianCords>();
     auto& visual = kovalune.Add<Guardian::GuardianVisual>();
-    const Engine::SpriteLibrary& sprites = scene.Assets().Sprites();
-    visual.SetProps(sprites.Find("prop/statuette"), sprites.Find("prop/shadow"));
 
     auto& director = systems.Add<NightDirector>(drum, touch, guardian, cords, visual, village, waves, clock);
     director.SetNight(definition, nightNumber, beginOnStart);

@@ -1,0 +1,112 @@
+#include "Tools/Lab/HeadlessGame.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/UI/Panel.h"
+#include "Scripts/Run/Progress/JsonProfileStore.h"
+
+namespace Kovalune::Lab {
+
+namespace {
+
+Engine::HeadlessSettings WithFolders(Engine::HeadlessSettings settings, const Engine::TemporaryFolder& folder) {
+    if (settings.App.DataFolder.empty())
+        settings.App = {"Kovalune", KOVALUNE_VERSION, folder.Path(), folder / "cache"};
+    return settings;
+}
+
+}
+
+Engine::Assets& ShippedAssets() {
+    static Engine::Assets assets(Engine::Assets::FolderBesideProgram("kovalune"));
+    return assets;
+}
+
+const App::GameData& ShippedData() {
+    static const App::GameData data = [] {
+        App::GameData loaded = App::GameData::Load(ShippedAssets());
+        loaded.Online.FunctionsUrl.clear();
+        return loaded;
+    }();
+    return data;
+}
+
+HeadlessGame::Running::Running(Engine::Host& host, const Options& options)
+    : Runtime(host, ShippedAssets()), Game(App::GameScene::Assemble(Runtime.Scene(), *options.Data)) {
+    Game.Flow.UseStore(options.Store);
+}
+
+HeadlessGame::HeadlessGame(Options options) : _options(std::move(options)), _host(WithFolders(_options.Host, _folder)) {
+    if (_options.Saved && _options.Store)
+        _options.Store->Save(*_options.Saved);
+    else if (_options.Saved)
+        Run::Progress::JsonProfileStore::Default(_host).Save(*_options.Saved);
+    _running.emplace(_host, _options);
+}
+
+HeadlessGame::Profile HeadlessGame::Initiate(const App::GameData& data) {
+    Profile profile = App::GameFlow::NewProfile(data);
+    profile.FirstRoundDone = true;
+    return profile;
+}
+
+Engine::UI::Inspector HeadlessGame::Inspect() {
+    return Engine::UI::Inspector(Scene().System<Engine::UI::Panel>());
+}
+
+void HeadlessGame::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        _running->Runtime.Frame();
+}
+
+void HeadlessGame::Seconds(double seconds) {
+    Frames(Engine::RoundToInt(seconds / _host.FrameSeconds()));
+}
+
+bool HeadlessGame::Until(const std::function<bool()>& condition, double seconds) {
+    for (const double end = _host.Seconds() + seconds; !condition(); Frames())
+        if (_host.Seconds() >= end)
+            return false;
+    return true;
+}
+
+void HeadlessGame::Open() {
+    Frames();
+    if (!Until([this] { return !Flow().IsSplashShown(); }))
+        throw std::runtime_error("the splash never ended");
+}
+
+void HeadlessGame::Restart(bool quits) {
+    if (quits)
+        _running->Runtime.Quit();
+    _host.Controls().Release();
+    _running.emplace(_host, _options);
+}
+
+void HeadlessGame::Tap(Engine::Vec2 screenPoint) {
+    _host.Controls().Press(screenPoint);
+    Frames();
+    _host.Controls().Release(screenPoint);
+    Frames(2); // the second one shows what the touch brought up
+}
+
+void HeadlessGame::Tap(std::string_view buttonText, int skip) {
+    TapOrComplain(Inspect().ReachButton(buttonText, skip), buttonText);
+}
+
+void HeadlessGame::Tap(Engine::UI::Element& element) {
+    TapOrComplain(Inspect().Reach(element), element.Name());
+}
+
+void HeadlessGame::Press(Engine::Key key) {
+    _host.Controls().PressKey(key);
+    Frames(2);
+}
+
+void HeadlessGame::TapOrComplain(std::optional<Engine::Vec2> screenPoint, std::string_view target) {
+    if (!screenPoint)
+        throw std::runtime_error(
+            fmt::format("cannot touch \"{}\"; the screen shows: {}", target, fmt::join(Inspect().Texts(), " | ")));
+    Tap(*screenPoint);
+}
+
+}
