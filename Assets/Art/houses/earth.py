@@ -44,7 +44,7 @@ def square_thatch(chance, variant):
             + lantern((TEAL, RED)[variant]) + before)
 
 
-def _turret(chance, x, y, radius, height, clay, straw):
+def turret(chance, x, y, radius, height, clay, straw):
     """One of a tata's round towers, furrowed like a field and capped by a granary's roof."""
     furrows = "".join(stroke(arc(0, -up, radius + 2, radius * 0.35, 0, 180), shade(clay, 0.4), 1, 0.7)
                       for up in range(10, 38, 4))
@@ -61,7 +61,7 @@ def tata(chance, variant):
     """The Otammari tower house: stores below, and a terrace between the granaries."""
     clay, straw = (("#D68C54", "#D8B66C"), ("#DAA670", "#C4A468"))[variant]
     rear = (((4, 31, 112),), ((-27, 25, 116), (29, 27, 102)))[variant]
-    towers = "".join(_turret(chance, x, -28, radius, height, shade(clay, 0.14), straw) for x, radius, height in rear)
+    towers = "".join(turret(chance, x, -28, radius, height, shade(clay, 0.14), straw) for x, radius, height in rear)
     terrace = cloth(oval(0, -108, 66, 15), shade(clay, 0.35), stitch=0, light=3.5, rim=tint(clay, 0.2))
     furrows = "".join(stroke(f"M-66 {y}Q0 {y + 10} 66 {y}", shade(clay, 0.4), 1, 0.7)
                       for y in (-96, -92, -26, -22, -18, -14))
@@ -70,17 +70,17 @@ def tata(chance, variant):
     altars = "".join(place(patch(symmetric(f"M0 {-high}Q8 {-high} 10 0Q5 3 0 3"), clay, depth=4,
                                  pattern=dot(0, -high, 6, IVORY, 0.85)), x, 14) for x, high in ((14, 24), (32, 16)))
     return (yard(chance) + towers + terrace + front + lamp_door(tint(clay, 0.35), arched=True, foot=1, width=32)
-            + _turret(chance, -78, -2, 23, 108 - 10 * variant, clay, straw)
-            + _turret(chance, 77, -2, 24, 98 + 8 * variant, clay, straw) + lantern(shade(BRASS)) + altars
+            + turret(chance, -78, -2, 23, 108 - 10 * variant, clay, straw)
+            + turret(chance, 77, -2, 24, 98 + 8 * variant, clay, straw) + lantern(shade(BRASS)) + altars
             + jar(-66, 18, 0.7, WALL))
 
 
-def _beam_end(x, y):
+def beam_end(x, y):
     return (stroke([(x + 1, y + 2), (x + 6, y + 10)], SHADOW, 3.4, 0.25) + stroke([(x, y), (x - 1, y + 4)], WOOD, 4.4)
             + dot(x - 1, y + 4, 1.6, TIMBER))
 
 
-def _pinnacle(x, foot, height, width, clay):
+def pinnacle(x, foot, height, width, clay):
     """A buttress that rises past the parapet into a rounded point."""
     half = width / 2
     shape = symmetric(f"M0 {-height}Q{half * 0.6} {2 - height} {half * 0.8} {22 - height}L{half * 1.1} 0L0 0")
@@ -95,21 +95,21 @@ def sahel_adobe(chance, variant):
                                                      pattern=zigzag([(-56, -121), (-10, -121)], 6, 6, YELLOW)))
     side = 1 - 2 * variant
     room = (wall(chance, box(-28, -160, 56, 46), clay, depth=7) + fill(arch(0, -114, 15, 28), DOORWAY)
-            + "".join(_pinnacle(x, -114, 64, 13, clay) for x in (-27, 27)) + _beam_end(-11, -152) + _beam_end(11, -152))
+            + "".join(pinnacle(x, -114, 64, 13, clay) for x in (-27, 27)) + beam_end(-11, -152) + beam_end(11, -152))
     merlons = "".join(patch(arch(x, -106, 11, 17), clay, depth=3) for x in range(-60, 61, 15))
     frieze = (triangles([(-80, -22), (80, -22)], 14, 10, (IVORY, paint)) + plinth(shade(clay, 0.25), 22)
               + stroke([(-80, -22), (80, -22)], IVORY, 1.6))
     front = wall(chance, [(-76, -112), (76, -112), (81, 0), (-81, 0)], clay, frieze)
-    buttresses = "".join(_pinnacle(x, 2, high, wide, clay) for x, high, wide in ((-76, 142, 19), (76, 142, 19),
+    buttresses = "".join(pinnacle(x, 2, high, wide, clay) for x, high, wide in ((-76, 142, 19), (76, 142, 19),
                                                                               (2, 132, 13)))
-    beams = "".join(_beam_end(x, -101) for x in (-56, -41, -26, -11, 18, 33, 48, 62))
+    beams = "".join(beam_end(x, -101) for x in (-56, -41, -26, -11, 18, 33, 48, 62))
     before = (jar(58, 14) + jar(36, 18, 0.7, "#7A4A38"), mortar(66, 16) + basin(28, 18, paint, STRAW))[variant]
     return (yard(chance) + terrace + place(room, 32 * side) + merlons + front + buttresses + beams
             + lamp_door(IVORY, (paint, IVORY), arched=bool(variant), width=34) + steps(-LAMP_X, 44, clay)
             + lantern(paint) + before)
 
 
-def _bas_relief(x, y, emblem):
+def bas_relief(x, y, emblem):
     """A whitewashed niche with a king's emblem: the fish, the bird, the pierced jar or the sun."""
     figures = (
         fill("M-9 0Q-2 -8 5 -1L9 -5L9 5L5 1Q-2 7 -9 0ZM-2 -3L1 -8L3 -2Z", INDIGO) + dot(-5, -0.6, 0.9, IVORY),
@@ -127,9 +127,9 @@ def royal_clay(chance, variant):
     body = wall(chance, box(-84, -112, 168, 112), shade(clay, 0.1), plinth(shade(clay, 0.45)) + eave_shadow(-96))
     pillars = "".join(cloth(box(x - 15, -108, 30, 112), clay, depth=4, stitch=0, pattern=eave_shadow(-98)
                             + plinth(shade(clay, 0.4), 6))
-                      + "".join(_bas_relief(x, -21 - 27 * row, row + first + variant) for row in range(3))
+                      + "".join(bas_relief(x, -21 - 27 * row, row + first + variant) for row in range(3))
                       for x, first in ((-73, 0), (73, 2)))
-    panels = _bas_relief(7, -22, 3 + variant) + _bas_relief(38, -22, variant)
+    panels = bas_relief(7, -22, 3 + variant) + bas_relief(38, -22, variant)
     if variant:
         roof = hip_thatch(chance, (-175, 48), (-97, 104), "#D2B06A", courses=5)
     else:

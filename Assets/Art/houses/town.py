@@ -36,7 +36,7 @@ def tin_roof_house(chance, variant):
             + steps(-LAMP_X, 46, CONCRETE, 2) + roof + lantern(TEAL if variant == 0 else RED) + before)
 
 
-def _motorcycle(x, y, colour):
+def motorcycle(x, y, colour):
     """A zémidjan, with its rider's yellow shirt left over the saddle."""
     wheels = "".join(dot(at, -10, 10.5, "#26202A") + dot(at, -10, 6.5, ZINC) + dot(at, -10, 4.8, IRON)
                      + dot(at, -10, 1.8, IVORY) for at in (-22, 23))
@@ -85,14 +85,14 @@ def urban(chance, variant):
     balcony = ledge(82, -121, 18, tint(plaster, 0.45), screen) + ledge(85, -104, 5, CONCRETE)
     stripes = "".join(patch(f"M{x * 0.94} -99L{(x + 14) * 0.94} -99L{x + 14} -88Q{x + 7} -80 {x} -88Z",
                             IVORY if index % 2 else awning, depth=0) for index, x in enumerate(range(-84, 84, 14)))
-    before = (_motorcycle(54, 20, RED), basin(30, 16, TEAL, RED) + basin(64, 14, IVORY, YELLOW) + potted_plant(-74, 12),
-              _motorcycle(58, 20, INDIGO) + jar(-76, 12, 0.85))[variant]
+    before = (motorcycle(54, 20, RED), basin(30, 16, TEAL, RED) + basin(64, 14, IVORY, YELLOW) + potted_plant(-74, 12),
+              motorcycle(58, 20, INDIGO) + jar(-76, 12, 0.85))[variant]
     return (yard(chance) + terrace + on_roof + body + ledge(81, -165, 7, accent) + upstairs
             + lamp_door(accent, (awning, IVORY), top=-80) + balcony + stripes + steps(-LAMP_X, 48, CONCRETE)
             + lantern() + before)
 
 
-def _balustrade(half_width, y):
+def balustrade(half_width, y):
     posts = "".join(fill(ribbon([(x, y - 2.5 * step) for step in range(7)], 4.2, spindle), IVORY)
                     for x in range(3 - half_width, half_width, 6))
     return posts + ledge(half_width + 1, y - 17, 3, IVORY)
@@ -114,7 +114,7 @@ def afro_brazilian(chance, variant):
     quoins = "".join(patch(box(side * 81 - (wide if side > 0 else 0), -11 - 10.6 * row, wide, 10), IVORY, drop=0.2)
                      for side in (-1, 1) for row in range(14) for wide in ((13, 8)[row % 2],))
     upstairs = "".join(window(x, -106, 16, 33, paint, arched=True) for x in (-46, 46))
-    upstairs += window(0, -95, 18, 46, paint, arched=True) + _balustrade((24, 69, 24)[variant], -94)
+    upstairs += window(0, -95, 18, 46, paint, arched=True) + balustrade((24, 69, 24)[variant], -94)
     fanlight = "".join(place(stroke([(0, 0), (0, -12)], IVORY, 1), 0, -58, angle=turn) for turn in (-55, -20, 20, 55))
     door = (patch(arch(0, 0, 30, 75), IVORY) + fill(arch(0, 0, 23, 71), DOORWAY) + fanlight
             + shutter(-11.5, -57, 11.3, 57, paint) + shutter(0.2, -57, 11.3, 57, paint))

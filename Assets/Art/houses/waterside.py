@@ -38,7 +38,7 @@ def _plaited(colour):
     return drawing
 
 
-def _net(left, right, y, colour):
+def net(left, right, y, colour):
     """A net hung to dry between two points, its floats along the sagging top."""
     middle = (left + right) / 2
     rope = curve([(left, y), (middle, y + 20), (right, y)])
@@ -75,7 +75,7 @@ def stilt(chance, variant):
             + ladder + belongings + roof + lantern() + boat)
 
 
-def _fish(x, y):
+def fish(x, y):
     return place(patch("M0 0Q7 10 1 19L5 25L-5 25L-1 19Q-7 10 0 0Z", "#B9CCD2") + dot(0, 5, 0.9, WOOD), x, y)
 
 
@@ -90,11 +90,11 @@ def fisherman_hut(chance, variant):
                  pattern=_plaited(palm) + battens + (upper if variant else eave_shadow(-94)))
     posts = "".join(pole((x, 4), (x, -98), 7.5) for x in (-76, 76))
     if variant:
-        roof = "".join(_fish(x, y) for x, y in ((-14, -132), (0, -136), (14, -132))) + gable_thatch(chance, straw)
-        tools = paddle(-70, 12, -10) + paddle(-84, 10, 6, 0.9) + _net(8, 76, -38, FOAM)
+        roof = "".join(fish(x, y) for x, y in ((-14, -132), (0, -136), (14, -132))) + gable_thatch(chance, straw)
+        tools = paddle(-70, 12, -10) + paddle(-84, 10, 6, 0.9) + net(8, 76, -38, FOAM)
     else:
         roof = hip_thatch(chance, (-160, 66), (-94, 100), straw, paint, courses=3)
-        tools = (pole((-107, 8), (-106, -66), 4) + _net(-106, -60, -58, FOAM) + paddle(84, 12, -8) + _fish(62, -82)
+        tools = (pole((-107, 8), (-106, -66), 4) + net(-106, -60, -58, FOAM) + paddle(84, 12, -8) + fish(62, -82)
                  + basin(46, 17, RED, "#B9CCD2"))
     return (yard(chance) + body + posts + lamp_door(paint, (INDIGO, IVORY)) + steps(-LAMP_X, 42, TIMBER) + roof
             + lantern() + tools)

@@ -46,7 +46,7 @@ def pirogue(_chance, variant):
     return contact_shadow(2, 5, 94, 18, 0.45) + rings + dugout(colour, trim, cargo)
 
 
-def _boulder(chance, corners, colour):
+def boulder(chance, corners, colour):
     left, top = min(x for x, _ in corners), min(y for _, y in corners)
     width, height = max(x for x, _ in corners) - left, max(y for _, y in corners) - top
     x, y = left + width * 0.55, top + height * 0.12
@@ -64,9 +64,9 @@ def _boulder(chance, corners, colour):
 def rock(chance):
     """Rounded granite, as in the Collines. Copies overlap to make a ridge, whose band the pivot is the middle of."""
     return (contact_shadow(4, 22, 96, 29, 0.6)
-            + _boulder(chance, [(-30, 0), (-26, -62), (8, -84), (52, -70), (72, -22), (60, 10)], shade(GRANITE, 0.16))
+            + boulder(chance, [(-30, 0), (-26, -62), (8, -84), (52, -70), (72, -22), (60, 10)], shade(GRANITE, 0.16))
             + place(canopy(chance, 0, 0, 24, 20, "#5C8E50", 7), -44, -42)
-            + _boulder(chance, [(-84, 24), (-76, -18), (-38, -42), (10, -36), (34, -4), (28, 28), (-30, 34)], GRANITE)
-            + _boulder(chance, [(22, 34), (28, 4), (58, -8), (84, 8), (86, 30), (56, 38)], tint(GRANITE, 0.08))
+            + boulder(chance, [(-84, 24), (-76, -18), (-38, -42), (10, -36), (34, -4), (28, 28), (-30, 34)], GRANITE)
+            + boulder(chance, [(22, 34), (28, 4), (58, -8), (84, 8), (86, 30), (56, 38)], tint(GRANITE, 0.08))
             + "".join(place(grass(chance, "#9AA858", 25), x, y) for x, y in ((14, 36), (-72, 34), (-56, 38)))
             + place(pebbles(chance, GRANITE, 9), -22, 40))

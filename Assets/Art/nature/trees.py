@@ -12,7 +12,7 @@ DEEP_LEAF = "#4C7E52"
 LEAF = "#7CAC5C"
 
 
-def _bough(controls, width, colour):
+def bough(controls, width, colour):
     return cloth(ribbon(curve(controls), width, spike), colour, depth=width / 6, light=1.3, stitch=0, drop=0)
 
 
@@ -27,8 +27,8 @@ def baobab(chance, variant):
         for along, side in ((0.5, -1), (0.62, 1), (0.78, -1), (0.84, 1)):
             start = bezier(controls, along)
             end = start[0] + side * 15 + x * 0.12, start[1] - chance.uniform(20, 32)
-            boughs += _bough([start, (end[0], start[1] - 8), end], 7, shade(bark, 0.15))
-        boughs += _bough(controls, 30, bark)
+            boughs += bough([start, (end[0], start[1] - 8), end], 7, shade(bark, 0.15))
+        boughs += bough(controls, 30, bark)
         if abs(x) > 20:
             hook_x, hook_y = bezier(controls, 0.82)
             fruit += (stroke([(hook_x, hook_y), (hook_x, hook_y + 20)], STRAW, 1)
@@ -53,7 +53,7 @@ def shea(chance, variant):
     bark = "#9C744C"
     scales = "".join(stroke([(x + row % 2 * 3, -row * 6), (x + row % 2 * 3 + 3, -row * 6)], shade(bark, 0.5), 1.4)
                      for row in range(13) for x in range(-18, 18, 7))
-    boughs = "".join(_bough([(0, -40), (x * 0.3, -76), (x, -116)], 18, bark) for x in (-62, 58, -4))
+    boughs = "".join(bough([(0, -40), (x * 0.3, -76), (x, -116)], 18, bark) for x in (-62, 58, -4))
     bole = cloth("M-22 4Q-8 -6 -10 -58L10 -58Q9 -6 23 4Q0 11 -22 4Z", bark, pattern=scales, stitch=0, drop=0, light=0)
     side = 1 - 2 * variant
     behind = "".join(canopy(chance, x * side, y, radius, radius * 0.66, DEEP_LEAF)
