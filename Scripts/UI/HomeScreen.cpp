@@ -6,6 +6,8 @@ using namespace UiKit;
 
 namespace {
 
+constexpr Engine::Color DetailTone = WithAlpha(Palette::Ivory, 0.85f);
+
 /// Two buttons that share the width equally, whatever their texts.
 std::unique_ptr<Element> Pair(std::unique_ptr<Button> left, std::unique_ptr<Button> right) {
     auto pair = Row();
@@ -16,20 +18,25 @@ std::unique_ptr<Element> Pair(std::unique_ptr<Button> left, std::unique_ptr<Butt
 
 /// A line under one button of a pair.
 Label& AddDetail(Element& row) {
-    return row.Add(Text("", 26, WithAlpha(Palette::Ivory, 0.6f))).Centered().Grow().Basis(0);
+    return row.Add(Haloed("", 26, DetailTone)).Centered().Grow().Basis(0);
 }
 
 std::unique_ptr<Button> Entry(std::string_view text, Engine::Event<>& event) {
-    return Secondary(text, [&event] { event.Raise(); });
+    auto button = Secondary(text, [&event] { event.Raise(); });
+    button->Background(Backing);
+    return button;
 }
 
 }
 
 HomeScreen::HomeScreen(bool canQuit) : GameScreen("Accueil", 0) {
-    Root().JustifyContent(Justify::SpaceBetween);
+    // Most of the free height goes to the middle, where the village and its guardian are.
     BuildTopRow();
+    Root().Add().Grow(1);
     BuildTitle();
+    Root().Add().Grow(14);
     BuildMenu();
+    Root().Add().Grow(1);
     BuildFooter(canQuit);
 }
 
@@ -55,7 +62,7 @@ void HomeScreen::BuildTopRow() {
 }
 
 void HomeScreen::BuildTitle() {
-    Element& block = Root().Add();
+    Element& block = Root().Add().Background(Backing);
     block.Add(FabricBand(0, 18));
     block.Add(Spacer(28));
     block.Add(Title("KOVALUNE", 112));
@@ -67,7 +74,7 @@ void HomeScreen::BuildTitle() {
 void HomeScreen::BuildMenu() {
     Element& menu = Root().Add();
     menu.Add(Primary("Veiller ce soir", [this] { OnPlay.Raise(); }));
-    _playDetail = &menu.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.7f))).Centered().MarginTop(8);
+    _playDetail = &menu.Add(Haloed("", 28, DetailTone)).Centered().MarginTop(8);
     menu.Add(Pair(Entry("Les villages", OnVillages), Entry("Classements", OnRanks)));
     menu.Add(Pair(Entry("Nuit du jour", OnDaily), Entry("Sept nuits", OnWeekly)));
     Element& details = menu.Add(Row()).MarginTop(6);
@@ -80,8 +87,8 @@ void HomeScreen::BuildMenu() {
 void HomeScreen::BuildFooter(bool canQuit) {
     Element& footer = Root().Add().AlignItems(Align::Center);
     if (canQuit)
-        footer.Add(Small("Quitter", [this] { OnQuit.Raise(); })).MinWidth(300).MarginBottom(24);
-    footer.Add(Text("Hommage aux gardiens de la nuit du Bénin", 24, WithAlpha(Palette::Straw, 0.55f))).Centered();
+        footer.Add(Small("Quitter", [this] { OnQuit.Raise(); })).MinWidth(300).MarginBottom(24).Background(Backing);
+    footer.Add(Haloed("Hommage aux gardiens de la nuit du Bénin", 24, WithAlpha(Palette::Straw, 0.55f))).Centered();
 }
 
 }

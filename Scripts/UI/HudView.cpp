@@ -36,16 +36,16 @@ HudView::HudView(const Run::NightDirector& director, Run::NightAnnouncer& announ
     // The two sides are equally wide, so that the timer stands in the middle, over the village's name.
     Element& top = root.Add(Row()).AlignItems(Align::Center);
     Element& left = top.Add(Row()).AlignItems(Align::Center).Grow().Basis(0);
-    left.Add(Small("II", [this] { OnPause.Raise(); })).Size(84, 84).PaddingX(0).MarginRight(20);
-    _lamps = &left.Add(Text("", 38, Palette::Lamp, true)).TabularDigits();
-    _timer = &top.Add(Text("", 44, Palette::Ivory, true)).TabularDigits();
+    left.Add(Small("II", [this] { OnPause.Raise(); })).Size(84, 84).PaddingX(0).MarginRight(20).Background(Backing);
+    _lamps = &left.Add(Haloed("", 38, Palette::Lamp, true)).TabularDigits();
+    _timer = &top.Add(Haloed("", 44, Palette::Ivory, true)).TabularDigits();
     _cords = &top.Add(Row()).JustifyContent(Justify::End).Grow().Basis(0);
 
-    _village = &root.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.7f))).Centered().MarginTop(6);
+    _village = &root.Add(Haloed("", 28, WithAlpha(Palette::Ivory, 0.7f))).Centered().MarginTop(6);
     _toast = &root.Add(Text("", 34, Palette::Night, true)).Centered().AlignSelf(Align::Center).MarginTop(28);
     _toast->PaddingX(32).PaddingY(12).Pill().Opacity(0).OpacityTransition(ToastFadeSeconds);
     root.Add(Grow());
-    _perfects = &root.Add(Text("", 30, Palette::Trance, true)).Centered().MarginBottom(48);
+    _perfects = &root.Add(Haloed("", 30, Palette::Trance, true)).Centered().MarginBottom(48);
 
     announcer.OnAnnounce.Subscribe(*this, &HudView::Enqueue);
 }

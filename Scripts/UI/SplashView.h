@@ -33,6 +33,7 @@ private:
 
     const Engine::GameTime& _time;
     std::vector<const Engine::Sprite*> _frames;
+    Element* _stage;
     Element* _eyes;
     Element* _body;
     Element* _cap;

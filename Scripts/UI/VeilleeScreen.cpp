@@ -20,7 +20,7 @@ std::unique_ptr<Label> Chip(const BoDefinition& bo) {
 
 VeilleeScreen::VeilleeScreen() : GameScreen("Veillée", 1) {
     Element& root = Root();
-    root.Add(FabricBand(2, 14));
+    root.Add(FabricBand(3, 14)); // a weave whose two ends show against the page
     root.Add(Spacer(24));
     root.Add(Title("La veillée", 70));
     _summary = &root.Add(Text("", 32)).Centered().MarginTop(12);
@@ -28,7 +28,7 @@ VeilleeScreen::VeilleeScreen() : GameScreen("Veillée", 1) {
     root.Add(Text("Attache un bo à ta paille", 34, Palette::Straw)).Centered().MarginTop(32);
     _advice = &root.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.8f))).Centered().MarginTop(6);
     root.Add(Spacer(20));
-    // On a short screen, late in a season, the worn talismans leave the three cards too little room.
+    // On a tablet, the three cards may be taller than the room that is left.
     _choices = &root.Add<ScrollView>().Grow();
     _worn = &root.Add(Row()).Wrap().JustifyContent(Justify::Center).AlignItems(Align::Center).NoShrink();
     root.Add(Small("Rentrer à l'accueil", [this] { OnLeave.Raise(); }))

@@ -78,8 +78,8 @@ TEST_F(Map, OffersOnlyOpenNightsAndAffordableVillages) {
     EXPECT_FALSE(Inspect().Shows("Débloquer (-1)"));
 }
 
-TEST(Veillee, EveryChoiceCanBeReachedOnAShortScreenLateInASeason) {
-    Tests::InterfaceStage stage({.ScreenSize = {540, 960}});
+TEST(Veillee, EveryChoiceCanBeReachedOnATabletLateInASeason) {
+    Tests::InterfaceStage stage({.ScreenSize = {540, 720}});
     const auto catalog = Tests::GameAssets().Load<Run::Bo::BoCatalog>("Talismans.json");
     std::vector<const BoDefinition*> all, chosen;
     for (const BoDefinition& bo : catalog.All())
