@@ -32,6 +32,8 @@ public:
     ScreenReader& Reader() { return _reader; }
     /// Of the last frame.
     const DrawStats& Stats() const { return _gpu.Stats(); }
+    /// Whether the main thread is inside the graphics driver at this very moment.
+    bool IsInDriver() const { return _gpu.IsInDriver(); }
 
 private:
     /// The pass of a feature, made anew when the scene asks for another.

@@ -4,12 +4,14 @@
 
 namespace Engine {
 
-Gpu::DriverTime::DriverTime(Gpu& gpu)
-    : _gpu(gpu), _bookedBefore(gpu._stats.DriverSeconds), _start(std::chrono::steady_clock::now()) {}
+Gpu::DriverTime::DriverTime(Gpu& gpu) : _gpu(gpu) {
+    if (_gpu._driverScopes++ == 0)
+        _start = std::chrono::steady_clock::now();
+}
 
 Gpu::DriverTime::~DriverTime() {
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - _start;
-    _gpu._stats.DriverSeconds = _bookedBefore + elapsed.count();
+    if (--_gpu._driverScopes == 0)
+        _gpu._stats.DriverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
 }
 
 Gpu::Gpu(std::filesystem::path shaderFolder) : _shaderFolder(std::move(shaderFolder)) {

@@ -30,8 +30,7 @@ public:
 
     private:
         Gpu& _gpu;
-        double _bookedBefore;
-        std::chrono::steady_clock::time_point _start;
+        std::chrono::steady_clock::time_point _start; // of the outermost scope
     };
 
     explicit Gpu(std::filesystem::path shaderFolder);
@@ -52,11 +51,13 @@ public:
 
     const DrawStats& Stats() const { return _stats; }
     void ResetStats() { _stats = {}; }
+    bool IsInDriver() const { return _driverScopes > 0; }
 
 private:
     std::filesystem::path _shaderFolder;
     GpuName _noVertices{GpuName::Kind::VertexArray};
     DrawStats _stats;
+    int _driverScopes = 0;
 };
 
 }

@@ -1,0 +1,28 @@
+#include "Tools/Lab/Commands/FrameMeter.h"
+
+#include "Engine/Graphics/Renderer.h"
+#include "Tools/Lab/Commands/AllocationCounter.h"
+
+namespace Kovalune::Lab {
+
+void FrameMeter::Measure(const std::function<void()>& playFrame) {
+    FrameCost& cost = _frames.emplace_back();
+    const AllocationCounter allocations(_renderer);
+    const Stopwatch stopwatch;
+    playFrame();
+    cost.WholeMs = 1000 * stopwatch.Seconds();
+    cost.CpuMs = cost.WholeMs - 1000 * _renderer.Stats().DriverSeconds;
+    cost.DrawCalls = _renderer.Stats().DrawCalls;
+    cost.Allocations = allocations.Count();
+}
+
+double FrameMeter::Percentile(double FrameCost::*cost, double share) const {
+    if (_frames.empty())
+        throw std::runtime_error("no frame was measured");
+    std::vector<FrameCost> frames = _frames;
+    const auto ranked = frames.begin() + std::lround(share * static_cast<double>(frames.size() - 1));
+    std::ranges::nth_element(frames, ranked, {}, cost);
+    return (*ranked).*cost;
+}
+
+}

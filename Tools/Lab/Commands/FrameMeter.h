@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace Engine {
+class Renderer;
+}
+
+namespace Kovalune::Lab {
+
+class Stopwatch {
+public:
+    double Seconds() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _start = Clock::now();
+};
+
+/// What one drawn frame cost.
+struct FrameCost {
+    double WholeMs = 0;
+    double CpuMs = 0; ///< The main thread's time outside the graphics driver.
+    double DrawCalls = 0;
+    double Allocations = 0;
+};
+
+/// Measures drawn frames, one by one.
+class FrameMeter {
+public:
+    explicit FrameMeter(const Engine::Renderer& renderer) : _renderer(renderer) {}
+
+    void Measure(const std::function<void()>& playFrame);
+
+    /// The cost that this share of the frames does not exceed.
+    double Percentile(double FrameCost::*cost, double share) const;
+    double Median(double FrameCost::*cost) const { return Percentile(cost, 0.5); }
+
+private:
+    const Engine::Renderer& _renderer;
+    std::vector<FrameCost> _frames;
+};
+
+}
