@@ -20,12 +20,14 @@ def python(phase):
     head_x, head_y = 56 + 2 * sin(phase), -50 + 2 * cos(phase)
     line = smooth([*ground, (46, -6), (48, -22), (45, -38), (head_x, head_y)], steps=5)
     shape = ribbon(line, 19, lambda along: min(0.1 + along * 2.6, 1, 1.9 - 1.2 * along))
-    blotches = "".join(ellipse(x, y - 1.5, 6, 5.6, IVORY) + ellipse(x, y - 1.5, 5, 4.6, GOLD) + dot(x, y - 1.5, 1.4, MARKINGS)
+    blotches = "".join(ellipse(x, y - 1.5, 6, 5.6, IVORY) + ellipse(x, y - 1.5, 5, 4.6, GOLD)
+                       + dot(x, y - 1.5, 1.4, MARKINGS)
                        for x, y in spaced(line, 14))
     body = cloth(shape, "#94562C", pattern=stroke(moved(line, 3, 8), IVORY, 5) + blotches, stitch=0, depth=3, wobble=0)
     tongue = stroke("M24 2L32 3L36 0M32 3L36 6", RED, 1.3) if sin(phase) > 0.5 else ""
     head = (tongue + patch("M-9 -2Q-4 -13 9 -10Q20 -8 25 -1Q26 5 17 7Q2 12 -7 7Z", GOLD,
-                           pattern=fill("M-10 -3Q6 -7 24 -4L20 -14L-10 -14Z", "#94562C") + fill("M-9 5L27 2L20 14L-9 14Z", IVORY))
+                           pattern=fill("M-10 -3Q6 -7 24 -4L20 -14L-10 -14Z", "#94562C")
+                           + fill("M-9 5L27 2L20 14L-9 14Z", IVORY))
             + stroke("M5 4Q15 5 24 2", MARKINGS, 0.9) + dot(10, -3, 3.4, MARKINGS) + dot(10, -3, 2.5, TRANCE)
             + ellipse(10.3, -3, 0.9, 2, DOORWAY))
     return fill(moved(shape[:44] + shape[-44:], 1, 4), SHADOW, 0.25) + body + place(head, head_x, head_y, angle=4)
@@ -53,7 +55,8 @@ def _leg(x, phase, hind, dim):
 
 
 def _panther_head():
-    freckles = "".join(dot(*at, 1.2, MARKINGS) for at in ((-7, -4), (-3, -9), (2, -11), (-8, 3), (-2, 1), (-3, 7), (3, 4)))
+    freckles = "".join(dot(*at, 1.2, MARKINGS)
+                       for at in ((-7, -4), (-3, -9), (2, -11), (-8, 3), (-2, 1), (-3, 7), (3, 4)))
     ears = "".join(patch(oval(x, -13, 5, 6.5), GOLD) + ellipse(x + 0.5, -14, 2.4, 3.4, MARKINGS) for x in (2, -8))
     return (ears + patch("M-14 -2Q-12 -16 4 -14Q13 -13 16 -6L24 -2Q27 6 20 9Q18 15 8 14Q-12 16 -14 -2Z", GOLD, depth=3,
                          pattern=freckles + ellipse(17, 9, 12, 8, IVORY))
@@ -70,8 +73,10 @@ def panther(phase):
     body = cloth("M-52 -52Q-50 -70 -26 -67Q0 -62 22 -70Q36 -72 52 -78L62 -58Q48 -48 42 -38Q24 -28 0 -35Q-16 -41 -30 -37"
                  "Q-50 -34 -52 -52Z", GOLD, stitch=0, depth=4, drop=0,
                  pattern=ellipse(10, -29, 40, 9, IVORY) + _spots("body", -50, -72, 11, 5))
-    collar = (stroke("M41 -73Q43 -57 53 -51", TEAL, 6) + beads(smooth([(41, -73), (45, -59), (53, -51)]), 7, 2, (RED, YELLOW))
+    collar = (stroke("M41 -73Q43 -57 53 -51", TEAL, 6)
+              + beads(smooth([(41, -73), (45, -59), (53, -51)]), 7, 2, (RED, YELLOW))
               + cowrie(54, -45, 1.2))
     bob = 1.3 * cos(2 * phase)
     return (_leg(-34, phase + 180, True, 0.3) + _leg(28, phase + 90, False, 0.3) + _leg(-37, phase, True, 0)
-            + _leg(29, phase + 270, False, 0) + place(tail + body + collar + place(_panther_head(), 62, -70 - bob, 1.1), 0, bob))
+            + _leg(29, phase + 270, False, 0)
+            + place(tail + body + collar + place(_panther_head(), 62, -70 - bob, 1.1), 0, bob))

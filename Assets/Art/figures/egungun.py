@@ -27,7 +27,7 @@ class Costume:
 
 COSTUMES = (
     Costume((RED, "#2E9C8A", "#E8892E", "#8A3C9C"), "#A81E42", YELLOW),
-    Costume(("#3C62C8", IVORY, "#38A8C8", "#D8487E"), INDIGO, "#E6E2DA"),
+    Costume(("#3C62C8", "#9A7CD8", "#38A8C8", "#D8487E"), INDIGO, "#E6E2DA"),
     Costume(("#3C9A50", YELLOW, "#D8502E", "#6A3CA0"), "#1F7050", "#F6D068"),
 )
 

@@ -27,8 +27,9 @@ def _birds():
 
 def _serpent():
     """A python arched over the head, for watchfulness."""
-    line = smooth([(-23, 0), (-20, -15), (-9, -22), (-2, -10), (8, -7), (19, -12), (17, -24), (8, -26)])
-    return (patch(ribbon(line, 7, lambda along: 0.5 + 0.5 * spindle(along)), GREEN) + stroke(line, YELLOW, 2.4, 1, "0.1 5")
+    line = smooth([(-23, 0), (-20, -15), (-9, -22), (-2, -7), (8, -2), (19, -9), (17, -24), (8, -26)])
+    return (patch(ribbon(line, 7, lambda along: 0.5 + 0.5 * spindle(along)), GREEN)
+            + stroke(line, YELLOW, 2.4, 1, "0.1 5")
             + patch(oval(5, -26, 6.5, 4), GREEN) + dot(4, -27, 1, IVORY))
 
 
@@ -42,7 +43,7 @@ class Costume:
 
 COSTUMES = (
     Costume("#F0B840", "#2E9C8A", ("#3C50B0", "#E0662E", "#D8487E"), _birds),
-    Costume("#EE9C84", "#7C42B0", ("#2E8C5C", YELLOW, RED), _serpent),
+    Costume("#E08A4C", "#7C42B0", ("#2E8C5C", YELLOW, RED), _serpent),
 )
 
 
@@ -54,7 +55,8 @@ def _mask(costume):
     hair = fill("M-22 -24Q-12 -35 0 -34Q12 -35 22 -24L22 -50L-22 -50Z", shade(INDIGO, 0.3))
     hair += "".join(stroke([(x, -34 + abs(x) / 4), (x * 0.6, -44)], tint(INDIGO, 0.3), 0.9) for x in range(-16, 17, 4))
     nose = fill("M0 -24L-4 -12Q0 -10 4 -12Z", shade(costume.face, 0.3)) + stroke("M-0.7 -22L-1.5 -13", IVORY, 0.9, 0.7)
-    lips = fill("M-5 -6.5Q-2 -9.6 0 -8.2Q2 -9.6 5 -6.5Q0 -1.6 -5 -6.5Z", RED) + stroke("M-4.5 -6.5L4.5 -6.5", DOORWAY, 0.6)
+    lips = fill("M-5 -6.5Q-2 -9.6 0 -8.2Q2 -9.6 5 -6.5Q0 -1.6 -5 -6.5Z", RED) + stroke("M-4.5 -6.5L4.5 -6.5", DOORWAY,
+                                                                                       0.6)
     tray = patch("M-25 -48L25 -48L19 -41L-19 -41Z", RED, pattern=triangles([(-24, -42), (24, -42)], 8, 5, (IVORY,)))
     return (mirrored(patch(oval(18, -20, 3, 5), costume.face))
             + patch(symmetric("M0 -44C24 -44 21 -8 6 0L0 1"), costume.face, pattern=hair, depth=3, light=0, drop=0.5)
@@ -77,7 +79,8 @@ def _leg(lift):
     y = -8 * max(0, lift)
     return (limb([(13, -34), (16, y - 18), (15, y - 4)], 12, 9, IVORY)
             + patch(f"M9 {y - 6}L20 {y - 6}Q30 {y - 1} 27 {y + 2}L9 {y + 2}Z", SKIN)
-            + "".join(beads([(9, y - up), (15, y - up + 2), (22, y - up)], 5, 2, ("#B8C0CC", YELLOW)) for up in (8, 12)))
+            + "".join(beads([(9, y - up), (15, y - up + 2), (22, y - up)], 5, 2, ("#B8C0CC", YELLOW))
+                      for up in (8, 12)))
 
 
 def _arm(costume, lift):

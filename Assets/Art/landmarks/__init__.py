@@ -25,7 +25,7 @@ LANDMARKS = {
     "Mosque": (cities.mosque, 150, 276, 24),
     "Campus": (cities.campus, 168, 214, 24),
     "Roundabout": (cities.roundabout, 168, 226, 28),
-    "PythonTemple": (shrines.python_temple, 160, 240, 24),
+    "PythonTemple": (shrines.python_temple, 170, 240, 24),
     "SacredTree": (shrines.sacred_tree, 150, 330, 0),
     "Fetish": (shrines.dankoli, 156, 236, 10),
     "RoyalPalace": (courts.royal_palace, 176, 214, 24),
@@ -33,14 +33,14 @@ LANDMARKS = {
     "ParadeGround": (courts.parade_ground, 180, 236, 24),
     "Tata": (courts.great_tata, 164, 246, 10),
     "DrumMarket": (markets.drum_market, 160, 200, 24),
-    "KolaMarket": (markets.kola_market, 164, 256, 24),
+    "KolaMarket": (markets.kola_market, 164, 264, 24),
     "Stilts": (shores.floating_market, 172, 236, 24),
-    "Beach": (shores.beach, 192, 224, 28),
+    "Beach": (shores.beach, 184, 236, 28),
     "Lake": (shores.spring, 172, 176, 28),
     "Hills": (heights.granite_hills, 176, 232, 10),
     "TwinHills": (heights.twin_hills, 180, 232, 10),
     # Only the library shows these two: in a night the railway and the jetty lie flat on the ground.
-    "Railway": (travel.station, 168, 200, 0),
+    "Railway": (travel.station, 176, 200, 0),
     "River": (travel.bridge, 172, 170, 0),
 }
 

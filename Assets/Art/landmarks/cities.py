@@ -2,7 +2,7 @@
 
 from houses.parts import STONE, ledge, steps, window
 from houses.roofs import tile_roof
-from houses.town import balustrade, motorcycle
+from houses.town import motorcycle
 from kit.cloth import cloth, patch
 from kit.colour import DOORWAY, GREEN, INDIGO, IVORY, RED, TEAL, WOOD, YELLOW, shade, tint
 from kit.geometry import arc, box, moved, oval, polar, spiral, symmetric
@@ -12,7 +12,7 @@ from kit.motifs import diamond, star, triangles
 from kit.svg import contact_shadow, dot, ellipse, fill, mirrored, place, stroke
 
 from .horseman import horseman
-from .parts import archway, band, forecourt, masonry, national_flag, shrub, tree, under_eave
+from .parts import archway, band, crescent, forecourt, masonry, national_flag, shrub, tree, under_eave
 
 CONCRETE = "#E6DCC8"
 BRONZE = "#C89A52"
@@ -58,11 +58,6 @@ def red_star(chance):
             + place(motorcycle(0, 0, INDIGO), 96, 25, 0.8, -10))
 
 
-def _crescent(x, y):
-    return (stroke([(x, y), (x, y - 10)], YELLOW, 2) + dot(x, y - 3, 3, YELLOW)
-            + place(fill("M2 -14C-10 -14 -10 2 1 1Q6 0 7 -4C-2 1 -6 -10 2 -14Z", YELLOW), x, y - 10))
-
-
 def _rosette(x, y, radius, colour):
     return (patch(oval(x, y, radius), IVORY) + fill(star(x, y, radius * 0.85, 8, 0.5), colour)
             + dot(x, y, radius * 0.25, YELLOW))
@@ -84,15 +79,16 @@ def _minaret(chance):
                     + mirrored(_pilaster(half - 3, foot, height, paint)) + ledge(half + 4, foot - height - 2, 6, IVORY))
     ribs = "".join(stroke(f"M0 -226Q{x} -214 {x} -192", IVORY, 1, 0.7) for x in (-11, 0, 11))
     return (patch(symmetric("M0 -228C6 -216 22 -216 18 -192L0 -192"), TEAL, pattern=ribs, depth=5) + drawing
-            + mirrored(patch(oval(20, -199, 3.2, 5), IVORY)) + _crescent(0, -227))
+            + mirrored(patch(oval(20, -199, 3.2, 5), IVORY)) + crescent(0, -227))
 
 
 def mosque(chance):
     """Porto-Novo's Great Mosque, built in Brazilian baroque by families come home from Bahia."""
     pediment = symmetric("M0 -204Q16 -204 20 -186Q38 -188 40 -166Q60 -168 66 -140L0 -140")
-    scrolls = mirrored(stroke(spiral(46, -151, 8, 20, -1.4), IVORY, 2) + stroke(spiral(24, -172, 6, 20, -1.3), IVORY, 1.6))
+    scrolls = mirrored(stroke(spiral(46, -151, 8, 20, -1.4), IVORY, 2)
+                       + stroke(spiral(24, -172, 6, 20, -1.3), IVORY, 1.6))
     gable = (masonry(chance, pediment, "#E8927A", scrolls, 4, stitch=0) + stroke(pediment, IVORY, 4, closed=True)
-             + _rosette(0, -171, 14, TEAL) + _crescent(0, -205))
+             + _rosette(0, -171, 14, TEAL) + crescent(0, -205))
     frieze = band(-86, 12, TEAL) + "".join(diamond(x, -80, 3.4, 4.4, IVORY) for x in range(-63, 64, 9))
     front = masonry(chance, box(-68, -140, 136, 140), "#F0C060", frieze + band(-14, 20, "#B8643C"), stitch=0)
     for x in (-42, 0, 42):
@@ -140,7 +136,8 @@ def _cotton_bale(x, y):
     fluff = "".join(patch(oval(at, -24 - lift, 7), "#FFFAF0") for at, lift in ((-9, 0), (9, 0), (0, 4)))
     ropes = "".join(stroke([(at, -26), (at * 1.15, -10), (at, 3)], WOOD, 1.2) for at in (-7, 7))
     return place(contact_shadow(2, 0, 21, 6) + fluff
-                 + cloth("M-16 -23Q0 -19 16 -23Q20 -10 16 0Q0 4 -16 0Q-20 -10 -16 -23Z", "#D8BC88", pattern=ropes), x, y)
+                 + cloth("M-16 -23Q0 -19 16 -23Q20 -10 16 0Q0 4 -16 0Q-20 -10 -16 -23Z", "#D8BC88", pattern=ropes), x,
+                 y)
 
 
 def roundabout(chance):

@@ -2,16 +2,16 @@
 
 from houses.earth import bas_relief, turret
 from houses.parts import bare_bricks, opening, steps
-from houses.roofs import RUST, cone_roof, hip_thatch, tin_roof
+from houses.roofs import RUST, ZINC, cone_roof, hip_thatch, tin_roof
 from kit.cloth import cloth, patch
-from kit.colour import DOORWAY, GREEN, INDIGO, IVORY, LATERITE, RED, STRAW, TEAL, WALL, WOOD, YELLOW, shade, tint
-from kit.geometry import arc, arch, box, oval, symmetric
+from kit.colour import DOORWAY, GREEN, INDIGO, IVORY, LATERITE, RED, STRAW, WALL, WOOD, YELLOW, shade, tint
+from kit.geometry import arc, box, oval, symmetric
 from kit.household import TIMBER, jar, mortar, pole
 from kit.motifs import diamond, star, triangles, zigzag
 from kit.svg import contact_shadow, dot, ellipse, fill, mirrored, place, stroke
 
 from .horseman import horseman
-from .parts import archway, band, bunting, drum, flag, forecourt, masonry, parasol, shrub, under_eave, weeds
+from .parts import archway, band, drum, flag, forecourt, masonry, parasol, shrub, under_eave, weeds
 
 RED_EARTH = "#D4704A"
 
@@ -28,7 +28,8 @@ def royal_palace(chance):
     """A gatehouse of Abomey's palaces, with the kings' emblems in its walls and a parasol of state."""
     ramparts = masonry(chance, box(-162, -88, 324, 84), shade(RED_EARTH, 0.08), band(-20, 20, shade(RED_EARTH, 0.4)))
     ramparts += hip_thatch(chance, (-104, 154), (-82, 168), "#D2B06A", courses=2)
-    ramparts += "".join(bas_relief(side * x, -48, index + side) for side in (-1, 1) for index, x in enumerate((120, 146)))
+    ramparts += "".join(bas_relief(side * x, -48, index + side) for side in (-1, 1)
+                        for index, x in enumerate((120, 146)))
     hall = masonry(chance, box(-100, -112, 200, 114), shade(RED_EARTH, 0.3), under_eave(-100, 40))
     hanging = cloth(box(-20, -92, 40, 26), INDIGO, stitch=2.4, depth=0,
                     pattern=fill(star(0, -79, 9, 8, 0.5), YELLOW) + mirrored(diamond(13, -79, 2.6, 5, RED)))
@@ -61,7 +62,8 @@ def city_gate(chance):
     earth = "#CC8050"
     lifts = "".join(stroke(f"M-170 {y}Q-60 {y + 4} 0 {y}Q80 {y - 3} 170 {y + 2}", shade(earth, 0.4), 1.3, 0.6)
                     for y in (-66, -46, -26))
-    ramparts = masonry(chance, "M-160 0L-154 -70Q-140 -74 -134 -86L-80 -96L80 -96L128 -88Q140 -72 153 -72L160 0Z", earth,
+    ramparts = masonry(chance, "M-160 0L-154 -70Q-140 -74 -134 -86L-80 -96L80 -96L128 -88Q140 -72 153 -72L160 0Z",
+                       earth,
                        lifts + bare_bricks(-140, -44, LATERITE) + bare_bricks(118, -62, LATERITE))
     paint = (under_eave(-104, 30) + band(-18, 30, shade(earth, 0.35))
              + triangles([(-96, -18), (96, -18)], 16, 11, (IVORY,)))
@@ -70,10 +72,9 @@ def city_gate(chance):
                      + diamond(20.5, y + 9, 3.5, 3.2, RED) for y in (-80, -59, -38, -17))
     doors = (cloth(box(-42, -94, 84, 98), WOOD, thread=STRAW) + opening(box(-35, -86, 70, 90), -86, 4)
              + mirrored(patch("M6 -83L35 -86L35 4L6 1Z", "#B88050", pattern=panels)))
-    crest = tin_roof(chance, (-190, 22), (-160, 52), "#C08464", (), 0)
     return (forecourt(166) + shrub(chance, -122, -98, 24) + shrub(chance, 122, -96, 28) + ramparts + house + doors
             + _carved_post(-58) + _carved_post(58) + _carved_post(-84) + _carved_post(84)
-            + tin_roof(chance, (-164, 58), (-106, 114), "#BC8468", (RUST, STRAW, WALL), 0) + crest
+            + tin_roof(chance, (-186, 46), (-106, 114), ZINC, (RUST, RUST, WALL), 0)
             + steps(0, 76, earth, 5) + jar(118, 16) + jar(-120, 16, 0.8, IVORY) + weeds(chance, (-146, 6), (146, 8)))
 
 
@@ -100,6 +101,12 @@ def parade_ground(chance):
             + drum(48, 24, 32, 36, TIMBER, INDIGO) + riders)
 
 
+def _altar(clay):
+    """A cone of earth, whitened by libations of millet."""
+    libation = stroke("M-2 -27L-6 -16M1 -27L1 -12M3 -27L7 -19", IVORY, 3)
+    return contact_shadow(2, 1, 19, 6) + patch(symmetric("M0 -28L4 -27L16 0Q8 4 0 4"), clay, depth=5, pattern=libation)
+
+
 def great_tata(chance):
     """A takienta of the Atacora: towers joined by a wall, horns over the door and the ancestors' altars before it."""
     clay, straw = "#DC9458", "#DCBA70"
@@ -114,9 +121,8 @@ def great_tata(chance):
     ladder = (pole((84, 14), (70, -100), 7) + stroke("M63 -114L70 -98L74 -116", TIMBER, 4.5)
               + "".join(stroke([(81 - step * 1.7, -step * 14), (84 - step * 1.7, -step * 14)], WOOD, 2.4)
                         for step in range(7)))
-    altars = "".join(place(contact_shadow(2, 1, 15, 5) + patch(arch(0, 2, 19, high), clay, depth=5,
-                                                                 pattern=dot(0, 2 - high, 8, IVORY, 0.9)), x, y)
-                     for x, y, high in ((-62, 18, 38), (-42, 24, 24), (-82, 24, 22), (46, 22, 28)))
+    altars = "".join(place(_altar(clay), x, y, size)
+                     for x, y, size in ((-62, 16, 1.2), (-38, 24, 0.8), (-86, 24, 0.75), (48, 22, 0.95)))
     return (forecourt(162) + rear + terrace + front + archway(0, 2, 32, 60, tint(clay, 0.35)) + horns + ladder
             + turret(chance, -116, -2, 30, 118, clay, straw) + turret(chance, 118, -2, 29, 108, clay, straw) + altars
             + mortar(108, 26) + jar(-116, 24, 0.8, WALL))

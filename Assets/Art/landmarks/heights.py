@@ -2,8 +2,8 @@
 
 from houses.roofs import cone_roof
 from kit.cloth import patch
-from kit.colour import DOORWAY, IVORY, LAMP, STRAW, YELLOW, shade, tint
-from kit.geometry import arch, box, curve, oval, ribbon, spindle, symmetric
+from kit.colour import DOORWAY, IVORY, LAMP, STRAW, shade, tint
+from kit.geometry import arch, box, curve, ribbon, spindle, symmetric
 from kit.litter import pebbles
 from kit.svg import dot, fill, glow, place, stroke
 from nature.things import boulder
@@ -15,10 +15,12 @@ GRANITE = "#CCB098"
 
 def _grotto():
     """Our Lady of Arigbo, in her niche in the rock."""
-    statue = (patch(symmetric("M0 -44Q7 -44 7 -33L11 0L0 0"), "#78A8E0") + patch(symmetric("M0 -33L4 -32L6 0L0 0"), IVORY)
+    statue = (patch(symmetric("M0 -44Q7 -44 7 -33L11 0L0 0"), "#78A8E0")
+              + patch(symmetric("M0 -33L4 -32L6 0L0 0"), IVORY)
               + dot(0, -37, 3.6, "#B87C54") + dot(0, -24, 2, "#B87C54"))
     candles = "".join(stroke([(x, 0), (x, -7)], IVORY, 2.6) + dot(x, -10, 1.8, LAMP) for x in (-19, -14, 14, 19))
-    return (archway(0, 0, 44, 62, shade(GRANITE, 0.25), glow(0, -30, 26, 32, LAMP, 0.6)) + place(statue, 0, -4) + candles
+    return (archway(0, 0, 44, 62, shade(GRANITE, 0.25), glow(0, -30, 26, 32, LAMP, 0.6)) + place(statue, 0, -4)
+            + candles
             + patch(box(-28, 0, 56, 6), IVORY))
 
 
@@ -57,12 +59,21 @@ def _hut(chance, x, y):
 
 def twin_hills(chance):
     """The great domes of Savè, with the woods and the huts that shelter at their feet."""
-    far = _dome(chance, "M-16 -14C0 -90 22 -166 72 -172C124 -174 146 -100 168 -12Z", 76, -172, 84, shade(GRANITE, 0.14))
-    near = _dome(chance, "M-168 -6C-150 -80 -132 -150 -104 -192C-84 -224 -36 -226 -14 -186C6 -146 20 -70 52 -6Z",
+    far = _dome(chance, "M-16 -14L10 -112Q16 -146 44 -152Q58 -176 88 -172Q118 -166 126 -128L134 -104Q150 -98 154 -70"
+                "L168 -12Z", 76, -172, 84, shade(GRANITE, 0.14))
+    near = _dome(chance, "M-168 -6L-156 -72Q-152 -100 -134 -106L-124 -158Q-116 -196 -92 -204Q-70 -224 -42 -214"
+                 "Q-14 -204 -6 -160L2 -122Q18 -112 22 -84L52 -6Z",
                  -60, -218, 100, GRANITE)
+    ledges = "".join(stroke(crack, shade(GRANITE, 0.5), 1.6, 0.6) for crack in (
+        "M-134 -106Q-116 -108 -108 -84L-104 -60", "M-92 -204Q-78 -196 -80 -170", "M2 -122Q-16 -118 -22 -92L-18 -70",
+        "M44 -152Q60 -146 60 -122", "M134 -104Q118 -100 116 -72"))
+    ledges += shrub(chance, -128, -106, 13) + shrub(chance, 6, -120, 12) + shrub(chance, 134, -102, 11)
+    scree = (boulder(chance, [(-34, 8), (-30, -24), (0, -34), (24, -18), (26, 8)], GRANITE)
+             + boulder(chance, [(18, 16), (22, -4), (44, -8), (56, 4), (54, 16)], shade(GRANITE, 0.1)))
     woods = "".join(shrub(chance, x, y, radius) for x, y, radius in (
         (34, -70, 16), (46, -44, 22), (-138, -20, 24), (140, -20, 24), (96, -18, 26), (-96, -14, 26), (-44, -12, 24),
         (8, -18, 28), (56, -8, 22)))
     birds = "".join(place(stroke("M-7 -2Q-3 -5 0 0Q3 -5 7 -2", IVORY, 1.6), x, y) for x, y in ((20, -196), (38, -206)))
-    return (forecourt(178) + far + near + woods + birds + tree(chance, -142, 10, 0.6) + _hut(chance, -98, 20)
+    return (forecourt(178) + far + near + ledges + woods + scree + birds + tree(chance, -142, 10, 0.6)
+            + _hut(chance, -98, 20)
             + _hut(chance, -60, 26) + _hut(chance, 104, 20) + weeds(chance, (70, 22), (140, 14), (-20, 18)))

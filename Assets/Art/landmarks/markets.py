@@ -1,16 +1,16 @@
 """The markets of Adjarra and Djougou."""
 
 from houses.earth import beam_end, pinnacle
-from houses.parts import opening
+from houses.parts import ledge, opening
 from houses.roofs import hip_thatch
 from kit.cloth import cloth, patch
 from kit.colour import DOORWAY, GREEN, INDIGO, IVORY, RED, STRAW, TEAL, YELLOW, shade
 from kit.geometry import arch, box, oval, symmetric
 from kit.household import TIMBER, jar, pole
 from kit.motifs import beads, triangles, zigzag
-from kit.svg import dot, ellipse, fill, place, stroke
+from kit.svg import ellipse, fill, place, stroke
 
-from .parts import archway, band, basket, bunting, drum, forecourt, masonry, under_eave
+from .parts import archway, band, basket, bunting, crescent, drum, forecourt, masonry, under_eave
 
 KOLA = ("#D03C50", "#E8687C", "#B02C48", "#F4E2B8")
 
@@ -56,13 +56,20 @@ def _awning(x, colour):
                  + cloth(f"M-32 -80L32 -80L40 -55{scallops}Z", colour, pattern=stripes, stitch=0, drop=0.5), x)
 
 
+def _minaret(chance, clay):
+    """A square tower with a gallery, and a lantern under a green roof."""
+    lantern = (masonry(chance, box(-19, -220, 38, 40), IVORY, under_eave(-220, 10), 5, stitch=0)
+               + "".join(fill(arch(x, -194, 9, 19), DOORWAY) for x in (-8, 8))
+               + patch([(0, -238), (26, -217), (-26, -217)], GREEN, depth=6) + crescent(0, -235))
+    merlons = triangles([(-37, -184), (37, -184)], 7, 12, (clay,))
+    shaft = (masonry(chance, [(-31, -180), (31, -180), (37, -100), (-37, -100)], clay)
+             + archway(0, -136, 14, 28, IVORY) + "".join(beam_end(x, y) for y in (-166, -148) for x in (-21, 21)))
+    return lantern + merlons + shaft + ledge(38, -185, 7, TEAL)
+
+
 def kola_market(chance):
     """Djougou's arcades of banco under a minaret, and the caravans' baskets of kola."""
     clay = "#E2B478"
-    beams = "".join(beam_end(x, y) for y in (-186, -164, -142) for x in (-13, 14))
-    minaret = (masonry(chance, symmetric("M0 -236Q12 -232 17 -204L32 -90L0 -90"), clay, depth=9) + beams
-               + fill(arch(0, -170, 9, 20), DOORWAY) + stroke([(0, -235), (0, -244)], YELLOW, 2)
-               + patch(oval(0, -246, 4, 5), IVORY))
     merlons = "".join(patch(arch(x, -98, 11, 18), clay, depth=3) for x in range(-135, 136, 15))
     frieze = band(-16, 20, shade(clay, 0.3)) + zigzag([(-144, -88), (144, -88)], 26, 7, IVORY)
     arcade = (merlons + masonry(chance, [(-142, -102), (142, -102), (146, -4), (-146, -4)], clay, frieze)
@@ -73,5 +80,6 @@ def kola_market(chance):
     wares = "".join(basket(chance, x, y, colours, size) for x, y, colours, size in (
         (-112, 8, KOLA, 1), (-72, 10, KOLA[3:], 0.9), (74, 10, KOLA, 0.9), (114, 8, (YELLOW, "#E8892E"), 1),
         (-92, 30, KOLA[:3], 1.15), (96, 30, KOLA, 1.15), (-44, 30, KOLA, 0.8)))
-    return (forecourt(162) + minaret + arcade + porch + _awning(-94, RED) + _awning(94, INDIGO) + _mat(128, 22, GREEN)
+    return (forecourt(162) + _minaret(chance, clay) + arcade + porch + _awning(-94, RED) + _awning(94, INDIGO)
+            + _mat(128, 22, GREEN)
             + wares + jar(46, 30, 0.85))

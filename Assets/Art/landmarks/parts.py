@@ -47,6 +47,11 @@ def archway(x, foot, width, height, frame, inside=""):
             + opening(arch(x, foot, width, height), foot - height, foot, inside))
 
 
+def crescent(x, y):
+    return (stroke([(x, y), (x, y - 10)], YELLOW, 2) + dot(x, y - 3, 3, YELLOW)
+            + place(fill("M2 -14C-10 -14 -10 2 1 1Q6 0 7 -4C-2 1 -6 -10 2 -14Z", YELLOW), x, y - 10))
+
+
 def tree(chance, x, y, scale=1):
     """A small shade tree, 100 high."""
     crown = "".join(canopy(chance, across, up, radius, radius * 0.72, colour, 9) for across, up, radius, colour in (

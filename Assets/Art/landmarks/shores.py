@@ -2,23 +2,23 @@
 
 from houses.parts import STONE, ledge, window
 from houses.roofs import hip_thatch
-from houses.waterside import fish, net
 from kit.cloth import cloth, patch
 from kit.colour import DOORWAY, GREEN, INDIGO, IVORY, RED, STRAW, TEAL, WOOD, YELLOW, shade, tint
-from kit.geometry import arc, box, curve, lerp, oval, symmetric
+from kit.geometry import arc, box, curve, oval, symmetric
 from kit.household import TIMBER, basin, dugout, jar, paddle, pole
-from kit.litter import lily_pad, reeds, shell
+from kit.litter import shell
 from kit.motifs import beads, diamond, star, triangles, zigzag
 from kit.ripples import FOAM
 from kit.svg import contact_shadow, dot, ellipse, fill, place, stroke
 from nature.palms import banana, coconut
 
-from .parts import FESTIVE, WATER, archway, band, basket, bunting, flag, forecourt, masonry, national_flag, pool, under_eave
+from .parts import WATER, archway, band, basket, bunting, flag, forecourt, masonry, national_flag, pool, under_eave
 
 
 def _trader(x, colour):
     """A market woman in her pirogue, under the wide straw hat of the lake."""
-    return place(patch("M-13 -10Q-12 -36 0 -38Q12 -36 13 -10Z", colour, pattern=zigzag([(-13, -22), (13, -22)], 4, 5, IVORY))
+    return place(patch("M-13 -10Q-12 -36 0 -38Q12 -36 13 -10Z", colour,
+                       pattern=zigzag([(-13, -22), (13, -22)], 4, 5, IVORY))
                  + patch(oval(0, -43, 6.5, 7.5), "#8A5236")
                  + patch("M-22 -45Q-10 -51 -7 -57Q0 -61 7 -57Q10 -51 22 -45Q0 -41 -22 -45Z", STRAW), x, -4)
 
@@ -29,7 +29,8 @@ def floating_market(chance):
                     for y, dim, start in ((-18, 0.4, -84), (-4, 0, -102)) for x in range(start, 104, 34))
     braces = "".join(stroke([(x, -44), (x + 34, -14)], TIMBER, 2.4) for x in (-102, -68, 34, 68))
     slats = "".join(stroke([(x, -130), (x, -50)], shade(TEAL, 0.3), 1, 0.7) for x in range(-84, 86, 7))
-    hall = (masonry(chance, box(-84, -128, 168, 78), "#6CBCB8", slats + under_eave(-116)) + archway(0, -50, 30, 54, YELLOW)
+    hall = (masonry(chance, box(-84, -128, 168, 78), "#6CBCB8", slats + under_eave(-116))
+            + archway(0, -50, 30, 54, YELLOW)
             + window(-50, -80, 20, 22, RED) + window(50, -80, 20, 22, RED))
     rail = "".join(stroke([(side * 24, -70), (side * 108, -70)], IVORY, 2.6)
                    + zigzag([(side * 66 - 42, -53), (side * 66 + 42, -53)], 6, 16, IVORY) for side in (-1, 1))
@@ -50,10 +51,11 @@ def floating_market(chance):
 def beach(chance):
     """A painted sea pirogue hauled up under Grand-Popo's coconut palms, with its seine."""
     sand = cloth(oval(0, -2, 158, 38), "#EED8A8", depth=3, drop=0.1)
-    palms = place(coconut(chance, 1), -104, -14, 0.86) + place(coconut(chance, 1), 122, -14, 0.8)
+    palms = place(coconut(chance, 1), -96, -16, 0.88) + place(coconut(chance, 0), 112, -10, 0.54)
     sheer = "M-146 -74C-90 -36 80 -34 150 -84"
     strake = curve([(-140, -48), (-86, -14), (76, -12), (142, -56)], 30)
-    paint = (stroke(sheer, RED, 22) + stroke(strake, INDIGO, 17) + place(triangles(strake, 22, 13, (YELLOW, IVORY)), 0, 7)
+    paint = (stroke(sheer, RED, 22) + stroke(strake, INDIGO, 17)
+             + place(triangles(strake, 22, 13, (YELLOW, IVORY)), 0, 7)
              + band(-8, 30, TEAL) + "".join(fill(star(x, y, 5, 5, 0.45), IVORY)
                                             for x, y in curve([(-146, -68), (-90, -30), (80, -28), (150, -78)], 12)))
     hold = patch("M-146 -74C-80 -70 80 -72 150 -84C80 -30 -90 -30 -146 -74Z", shade(TIMBER, 0.45), light=3, rim=STRAW)
@@ -92,7 +94,8 @@ def spring(chance):
     jets = "".join(stroke([(x, -50), (x * 1.1, -16)], tint(WATER, 0.4), 6) + stroke([(x - 1, -50), (x * 1.1 - 1, -16)],
                                                                                  FOAM, 1.6, 1, "7 4")
                    + patch(oval(x, -52, 5.5), YELLOW) + dot(x, -51, 2.4, DOORWAY)
-                   + stroke(arc(x * 1.1, -15, 12, 4), FOAM, 1.4) + ellipse(x * 1.1, -16, 6, 3, FOAM) for x in (-44, 0, 44))
+                   + stroke(arc(x * 1.1, -15, 12, 4), FOAM, 1.4) + ellipse(x * 1.1, -16, 6, 3, FOAM)
+                   for x in (-44, 0, 44))
     return (forecourt(166) + place(banana(chance, 0), -98, -22, 0.82) + wall + rim + water + jets
             + place(_cast_net(), 122, 4) + jar(-108, 16, 1.1) + jar(-134, 10, 0.85, WOOD) + jar(-80, 32, 0.8, TEAL)
             + basin(92, 32, INDIGO, "#C8DCE4") + paddle(150, 14, 6))

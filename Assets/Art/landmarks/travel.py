@@ -9,9 +9,9 @@ from kit.household import dugout, paddle
 from kit.litter import reeds
 from kit.motifs import zigzag
 from kit.ripples import FOAM
-from kit.svg import dot, fill, place, stroke
+from kit.svg import dot, mirrored, place, stroke
 
-from .parts import archway, band, basket, forecourt, masonry, national_flag, pool, tree, under_eave
+from .parts import archway, band, basket, forecourt, masonry, national_flag, pool, shrub, tree, under_eave
 
 STEEL = "#A8B0BC"
 
@@ -39,7 +39,8 @@ def station(chance):
             + "".join(archway(x, -20, 24, 76, IVORY) for x in (-92, -56, 56, 92))
             + tile_roof(chance, (-150, 84), (-116, 100), "#B04C32") + ledge(124, -120, 6, IVORY))
     gable = (masonry(chance, "M-36 -20L-36 -156L0 -186L36 -156L36 -20Z", IVORY)
-             + stroke("M-43 -152L0 -188L43 -152", "#B04C32", 7) + patch(oval(0, -146, 16), TEAL) + dot(0, -146, 12.5, IVORY)
+             + stroke("M-43 -152L0 -188L43 -152", "#B04C32", 7) + patch(oval(0, -146, 16), TEAL)
+             + dot(0, -146, 12.5, IVORY)
              + stroke("M0 -155L0 -146L7 -142", DOORWAY, 1.8) + window(0, -84, 22, 34, TEAL, arched=True))
     track = ("".join(stroke([(x + 3, 12), (x - 3, 28)], WOOD, 5) for x in range(-144, 150, 16))
              + stroke([(-154, 15), (154, 15)], STEEL, 2.4) + stroke([(-156, 23), (156, 23)], STEEL, 3))
@@ -58,6 +59,8 @@ def bridge(chance):
     lorry = (cloth("M-44 -20Q-48 -54 -16 -54Q18 -56 16 -20Z", IVORY) + patch(box(-46, -32, 64, 20), INDIGO)
              + patch("M20 -42L38 -42L46 -26L46 -12L20 -12Z", YELLOW) + _panes(-38, 24) + _wheels(-30, 32))
     onions = "".join(basket(chance, x, -10, ("#B8507C", "#D8789C"), 0.95) for x in (-42, 0, 42))
-    return (pool(chance, 0, -14, 168, 54) + place(lorry, 44, -98) + national_flag(-120, -96, 66) + spans + wash + parapet
+    banks = mirrored(shrub(chance, 140, -32, 22))
+    return (pool(chance, 0, -22, 168, 62) + place(lorry, 44, -98) + national_flag(-120, -96, 66) + spans + wash + banks
+            + parapet
             + place(dugout(RED, (IVORY, YELLOW), onions + paddle(60, -10, 30)), -14, 20)
             + "".join(place(reeds(chance), x, y) for x, y in ((-142, 16), (-124, 26), (128, 24), (146, 12))))
