@@ -11,6 +11,7 @@ from .limbs import joint, limb
 
 GOLD = "#F0B850"
 MARKINGS = "#5A3020"
+SCALES = "#C08048"
 
 
 def python(phase):
@@ -20,13 +21,13 @@ def python(phase):
     head_x, head_y = 56 + 2 * sin(phase), -50 + 2 * cos(phase)
     line = smooth([*ground, (46, -6), (48, -22), (45, -38), (head_x, head_y)], steps=5)
     shape = ribbon(line, 19, lambda along: min(0.1 + along * 2.6, 1, 1.9 - 1.2 * along))
-    blotches = "".join(ellipse(x, y - 1.5, 6, 5.6, IVORY) + ellipse(x, y - 1.5, 5, 4.6, GOLD)
+    blotches = "".join(ellipse(x, y - 1.5, 6.4, 6, MARKINGS) + ellipse(x, y - 1.5, 5.4, 5, IVORY)
                        + dot(x, y - 1.5, 1.4, MARKINGS)
                        for x, y in spaced(line, 14))
-    body = cloth(shape, "#94562C", pattern=stroke(moved(line, 3, 8), IVORY, 5) + blotches, stitch=0, depth=3, wobble=0)
+    body = cloth(shape, SCALES, pattern=stroke(moved(line, 3, 8), IVORY, 5) + blotches, stitch=0, depth=3, wobble=0)
     tongue = stroke("M24 2L32 3L36 0M32 3L36 6", RED, 1.3) if sin(phase) > 0.5 else ""
     head = (tongue + patch("M-9 -2Q-4 -13 9 -10Q20 -8 25 -1Q26 5 17 7Q2 12 -7 7Z", GOLD,
-                           pattern=fill("M-10 -3Q6 -7 24 -4L20 -14L-10 -14Z", "#94562C")
+                           pattern=fill("M-10 -3Q6 -7 24 -4L20 -14L-10 -14Z", SCALES)
                            + fill("M-9 5L27 2L20 14L-9 14Z", IVORY))
             + stroke("M5 4Q15 5 24 2", MARKINGS, 0.9) + dot(10, -3, 3.4, MARKINGS) + dot(10, -3, 2.5, TRANCE)
             + ellipse(10.3, -3, 0.9, 2, DOORWAY))
