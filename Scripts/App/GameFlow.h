@@ -48,8 +48,13 @@ enum class RankedBoard;
 
 namespace Kovalune::App {
 
+namespace Clips {
+class TranceClipRecorder;
+}
+
 struct Interface;
 struct OnlineServices;
+struct UpdateServices;
 
 enum class GameState {
     Menu,          ///< The home screen, a page or a dialog, over a sleeping village.
@@ -100,6 +105,7 @@ private:
     void Start() override;
     void Update() override;
     void OnAppPaused(bool paused) override;
+    void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
     void OnDestroy() override;
     void HandleBack();
@@ -197,6 +203,16 @@ private:
     bool TakeTip(const Run::Training::NightTip& tip);
     std::string_view Advice(const Run::Training::NightTip& tip);
 
+    // Clips.cpp: the film of a run's best trance.
+    void BuildClips();
+    void NewClipRun();
+    void FilmNight();
+    void StopFilming();
+    bool HasClip() const;
+    Lines WithClipTip(Lines lines);
+    Actions WithShare(Actions actions);
+    void ShareTrance();
+
     // Festivities.cpp: the show that ends the game.
     int VillagesAtPeace() const;
     bool FestivalAwaits() const;
@@ -228,6 +244,20 @@ private:
     void OpenSitePage(std::string_view page);
     void WriteToCreator();
 
+    // Updates.cpp: from the news of a release to the system's installer.
+    void BuildUpdates();
+    bool UpdateIsRequired() const;
+    bool CanInstallUpdate() const;
+    Engine::Task<> CheckForUpdate();
+    void PresentUpdate();
+    void PresentUpdateStep(std::string_view title, const Lines& lines, UI::MessageAction action);
+    void StartUpdate();
+    Engine::Task<> DownloadUpdate();
+    void InstallUpdate();
+    void AskInstallPermission();
+    void ResumeUpdate();
+    void OpenReleasePage();
+
     const GameData& _data;
     Run::NightDirector& _director;
     Run::NightAnnouncer& _announcer;
@@ -247,6 +277,9 @@ private:
     std::unique_ptr<OnlineServices> _online;
     std::set<std::string> _settledScores; // accepted or refused by the server: not to be sent again
     std::string _publishedPage;           // of the latest release
+
+    std::unique_ptr<UpdateServices> _updates;
+    std::unique_ptr<Clips::TranceClipRecorder> _clips; // null on a device that cannot film
 
     std::unique_ptr<Interface> _ui; // null until the game has started
 };

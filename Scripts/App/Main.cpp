@@ -1,9 +1,11 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/CommandLine.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Base/FolderLock.h"
 #include "Engine/Host/Runtime.h"
 #include "Engine/Host/WindowHost.h"
 #include "Engine/Net/Address.h"
+#include "Scripts/App/Clips/DesktopClipSharer.h"
 #include "Scripts/App/GameScene.h"
 
 #include <cstdlib>
@@ -73,6 +75,7 @@ int Play(Engine::CommandLine& arguments) {
         Engine::WindowHost host(window, assets);
         Engine::Runtime runtime(host, assets);
         GameScene::Assemble(runtime.Scene(), data);
+        Clips::DesktopClipSharer::Install(runtime.Scene(), host.Bridge(), Engine::Files::VideosFolder());
         runtime.Run();
         return EXIT_SUCCESS;
     } catch (const Engine::DisplayError& failure) {

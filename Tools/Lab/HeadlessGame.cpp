@@ -2,11 +2,16 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/UI/Panel.h"
+#include "Scripts/App/Clips/DesktopClipSharer.h"
 #include "Scripts/Run/Progress/JsonProfileStore.h"
 
 namespace Kovalune::Lab {
 
 namespace {
+
+std::filesystem::path VideosFolderOf(const Engine::Host& host) {
+    return host.App().DataFolder / "videos";
+}
 
 Engine::HeadlessSettings WithFolders(Engine::HeadlessSettings settings, const Engine::TemporaryFolder& folder) {
     if (settings.App.DataFolder.empty())
@@ -30,9 +35,10 @@ const App::GameData& ShippedData() {
     return data;
 }
 
-HeadlessGame::Running::Running(Engine::Host& host, const Options& options)
+HeadlessGame::Running::Running(Engine::HeadlessHost& host, const Options& options)
     : Runtime(host, ShippedAssets()), Game(App::GameScene::Assemble(Runtime.Scene(), *options.Data)) {
     Game.Flow.UseStore(options.Store);
+    App::Clips::DesktopClipSharer::Install(Runtime.Scene(), host.Bridge(), VideosFolderOf(host));
 }
 
 HeadlessGame::HeadlessGame(Options options) : _options(std::move(options)), _host(WithFolders(_options.Host, _folder)) {
@@ -51,6 +57,10 @@ HeadlessGame::Profile HeadlessGame::Initiate(const App::GameData& data) {
 
 Engine::UI::Inspector HeadlessGame::Inspect() {
     return Engine::UI::Inspector(Scene().System<Engine::UI::Panel>());
+}
+
+std::filesystem::path HeadlessGame::VideosFolder() const {
+    return VideosFolderOf(_host);
 }
 
 void HeadlessGame::Frames(int count) {

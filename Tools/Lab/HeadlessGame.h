@@ -40,6 +40,9 @@ public:
     App::GameFlow& Flow() const { return _running->Game.Flow; }
     Engine::UI::Inspector Inspect();
 
+    /// Where shared clips go. The game films only when the host draws from the first frame on.
+    std::filesystem::path VideosFolder() const;
+
     void Frames(int count = 1);
 
     /// Plays the frames of that much real time.
@@ -64,7 +67,7 @@ public:
 
 private:
     struct Running {
-        Running(Engine::Host& host, const Options& options);
+        Running(Engine::HeadlessHost& host, const Options& options);
 
         Engine::Runtime Runtime;
         App::GameScene Game;

@@ -34,7 +34,7 @@ void GameFlow::BuildInterface() {
         .Tip = UI::NightTipView(Time()),
         .Coach{*_round, _director, *_camera},
         .Home = UI::HomeScreen(canQuit),
-        .Settings{Host(), false},
+        .Settings{Host(), _clips != nullptr},
         .Ranks = UI::RanksScreen(Host()),
     });
 
@@ -66,6 +66,7 @@ void GameFlow::WireHome() {
     home.OnSettings.Subscribe(*this, &GameFlow::ShowSettings);
     home.OnLibrary.Subscribe(*this, &GameFlow::ShowLibrary);
     home.OnConfrerie.Subscribe(*this, &GameFlow::ShowConfrerie);
+    home.OnUpdate.Subscribe(*this, &GameFlow::PresentUpdate);
 }
 
 void GameFlow::WirePages() {
@@ -156,6 +157,10 @@ void GameFlow::Present(std::string_view title, std::string_view subtitle, const 
 }
 
 void GameFlow::GoHome() {
+    if (UpdateIsRequired()) {
+        PresentUpdate();
+        return;
+    }
     Enter(GameState::Menu);
     const Village::VillageDefinition& village = ContinueVillage();
     _director.Preview(&village);

@@ -55,6 +55,7 @@ void GameFlow::StartDaily() {
         return;
     }
     _season.emplace(DailyVillage(now), DailyNight::NightNumber, DailyNight::Seed(now), SeasonKind::Daily);
+    NewClipRun();
     BeginCurrentNight();
 }
 
@@ -106,6 +107,7 @@ void GameFlow::ShowWeekly() {
 void GameFlow::StartWeekly() {
     _weeklyStart = Now();
     _season.emplace(WeeklyVillage(_weeklyStart), 1, WeeklyNights::Seed(_weeklyStart), SeasonKind::Weekly);
+    NewClipRun();
     BeginCurrentNight();
 }
 
@@ -164,7 +166,8 @@ void GameFlow::FinishWeekly() {
 }
 
 GameFlow::Actions GameFlow::RankedResultActions(RankedBoard board) {
-    return {{"Le classement", [this, board] { ShowRanks(board); }, true}, Secondary("Accueil", &GameFlow::GoHome)};
+    return WithShare(
+        {{"Le classement", [this, board] { ShowRanks(board); }, true}, Secondary("Accueil", &GameFlow::GoHome)});
 }
 
 }

@@ -51,6 +51,7 @@ void GameFlow::PlayVillage(const VillageDefinition& village) {
 
     _season = Run::Progress::Season::Restore(_profile.CurrentSeason, village,
                                              [this](std::string_view id) { return _data.Bo.Find(id); });
+    NewClipRun();
     if (_season->AwaitingBo())
         PresentVeillee(fmt::format("{}, avant la nuit {}", village.LocalName, _season->Night()), "");
     else
@@ -82,6 +83,7 @@ void GameFlow::ConfirmNewSeason(const VillageDefinition& village, int night, con
 void GameFlow::StartSeason(const VillageDefinition& village, int night) {
     const auto milliseconds = Host().UtcNow().time_since_epoch() / std::chrono::milliseconds(1);
     _season.emplace(village, night, static_cast<std::int32_t>(milliseconds), Run::Progress::SeasonKind::Village);
+    NewClipRun();
     _profile.TotalSeasons = Engine::SaturatingAdd(_profile.TotalSeasons, 1);
     _profile.LastVillage = village.FrenchName;
     BeginCurrentNight();
@@ -106,6 +108,7 @@ void GameFlow::BeginCurrentNight() {
     if (_season->IsWeekly())
         traits = Guardian::GuardianTraits::Combine(traits, Run::Progress::WeeklyNights::Rule(_weeklyStart).Traits);
     _director.BeginNight({&_season->Village(), _season->Night(), _season->NightSeed(), _season->Loadout(), traits});
+    FilmNight();
 }
 
 void GameFlow::HandleNightEnded(const NightResult& result) {
@@ -113,6 +116,7 @@ void GameFlow::HandleNightEnded(const NightResult& result) {
         return;
     Enter(GameState::BetweenNights);
     _ui->Tip.Hide();
+    StopFilming();
 
     if (result.Outcome() == NightOutcome::Abandoned) {
         if (_season->IsWeekly())
@@ -187,7 +191,8 @@ void GameFlow::PresentDefeat(const NightResult& result) {
 
     const bool fallen = result.Outcome() == NightOutcome::Fallen;
     Present(fallen ? "Personne n'est dedans" : "Le village s'est tu",
-            fallen ? "La paille est tombée." : "Toutes les maisons ont été prises.", lines, actions);
+            fallen ? "La paille est tombée." : "Toutes les maisons ont été prises.", WithClipTip(lines),
+            WithShare(actions));
 }
 
 void GameFlow::Revive() {
@@ -242,9 +247,9 @@ void GameFlow::PresentPeace(bool firstTime) {
         _season.reset();
         ShowMap();
     };
-    Present(village.LocalName + " est en paix", "Le coq a chanté sur la dernière nuit.", lines,
-            {FestivalAwaits() ? Primary("La grande sortie des masques", &GameFlow::OpenFestival)
-                              : UI::MessageAction{"Voir les villages", leave, true}});
+    Present(village.LocalName + " est en paix", "Le coq a chanté sur la dernière nuit.", WithClipTip(lines),
+            WithShare({FestivalAwaits() ? Primary("La grande sortie des masques", &GameFlow::OpenFestival)
+                                        : UI::MessageAction{"Voir les villages", leave, true}}));
 }
 
 void GameFlow::RewardFirstPeace(const VillageDefinition& village, Lines& lines) {

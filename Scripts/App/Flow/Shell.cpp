@@ -2,8 +2,10 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Scene.h"
+#include "Scripts/App/Clips/TranceClipRecorder.h"
 #include "Scripts/App/Flow/Interface.h"
 #include "Scripts/App/Flow/OnlineServices.h"
+#include "Scripts/App/Flow/UpdateServices.h"
 #include "Scripts/App/GameFlow.h"
 #include "Scripts/Festival/FestivalShow.h"
 #include "Scripts/Run/Guardians/GuardianCollection.h"
@@ -44,6 +46,8 @@ void GameFlow::Start() {
 
     LoadProfile();
     BuildOnline();
+    BuildUpdates();
+    BuildClips();
     BuildFirstRound();
     BuildTips();
     BuildInterface();
@@ -52,6 +56,7 @@ void GameFlow::Start() {
     GoHome();
     ShowSplash();
     Connect();
+    CheckForUpdate();
     Engine::Log::Info("[GameFlow] Accueil prêt {:.2f} s après l'ouverture.", Host().Seconds());
 }
 
@@ -72,6 +77,11 @@ void GameFlow::OnAppPaused(bool paused) {
     FlushOnline();
 }
 
+void GameFlow::OnAppFocus(bool focused) {
+    if (focused && _updates)
+        ResumeUpdate();
+}
+
 void GameFlow::OnAppQuit() {
     if (!_ui)
         return;
@@ -80,6 +90,7 @@ void GameFlow::OnAppQuit() {
 }
 
 void GameFlow::OnDestroy() {
+    _clips.reset();
     Freeze(false);
 }
 
