@@ -3,13 +3,13 @@
 from kit.chance import Chance
 from kit.cloth import cloth, patch
 from kit.colour import DOORWAY, IVORY, RED, SHADOW, TEAL, TRANCE, YELLOW, shade, tint
-from kit.geometry import cos, lerp, moved, oval, ribbon, sin, smooth
-from kit.motifs import beads, cowrie, spaced
+from kit.geometry import cos, heading, lerp, moved, oval, ribbon, sin, smooth
+from kit.motifs import beads, cowrie, diamond, spaced
 from kit.svg import dot, ellipse, fill, place, stroke
 
 from .limbs import joint, limb
 
-GOLD = "#F0B850"
+GOLD = "#F8C878"
 MARKINGS = "#5A3020"
 SCALES = "#C08048"
 
@@ -21,9 +21,10 @@ def python(phase):
     head_x, head_y = 56 + 2 * sin(phase), -50 + 2 * cos(phase)
     line = smooth([*ground, (46, -6), (48, -22), (45, -38), (head_x, head_y)], steps=5)
     shape = ribbon(line, 19, lambda along: min(0.1 + along * 2.6, 1, 1.9 - 1.2 * along))
-    blotches = "".join(ellipse(x, y - 1.5, 6.4, 6, MARKINGS) + ellipse(x, y - 1.5, 5.4, 5, IVORY)
-                       + dot(x, y - 1.5, 1.4, MARKINGS)
-                       for x, y in spaced(line, 14))
+    marks = spaced(line, 13)
+    saddle = diamond(0, -1, 9, 9.5, MARKINGS) + diamond(0, -1, 6.8, 7.2, IVORY) + diamond(0, -1, 3, 3.2, GOLD)
+    blotches = "".join(place(saddle, *mark, angle=heading(before, after))
+                       for before, mark, after in zip(marks, marks[1:], marks[2:]))
     body = cloth(shape, SCALES, pattern=stroke(moved(line, 3, 8), IVORY, 5) + blotches, stitch=0, depth=3, wobble=0)
     tongue = stroke("M24 2L32 3L36 0M32 3L36 6", RED, 1.3) if sin(phase) > 0.5 else ""
     head = (tongue + patch("M-9 -2Q-4 -13 9 -10Q20 -8 25 -1Q26 5 17 7Q2 12 -7 7Z", GOLD,
