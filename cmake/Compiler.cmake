@@ -11,6 +11,9 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow -Wconversion -Wno-s
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 raises these falsely inside the standard library's inlined code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+else()
+    # Clang raises this inside the stable sort of g++ 12's standard library.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT KOVALUNE_VERSION="${PROJECT_VERSION}")
 include_directories(${PROJECT_SOURCE_DIR})

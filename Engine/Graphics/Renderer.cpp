@@ -55,7 +55,8 @@ void Renderer::Follow(FeatureSlot& slot, const std::shared_ptr<RenderFeature>& w
         const Gpu::DriverTime driver(_gpu);
         slot.Pass = wanted->CreatePass({_gpu, _atlas, _screen, _world});
     } catch (const std::exception& error) {
-        Log::Error("Drawing without {}: {}", TypeName(typeid(*wanted.get())), error.what());
+        const auto& feature = *wanted;
+        Log::Error("Drawing without {}: {}", TypeName(typeid(feature)), error.what());
     }
 }
 
