@@ -66,6 +66,8 @@ void LibraryScreen::HandleBack() {
 
 void LibraryScreen::SelectCategory(LoreCategory category) {
     _category = category;
+    // The chosen tab comes to the middle, which uncovers the shelves beyond it.
+    _tabsScroll->SetOffset(_tabs->TabOf(category).Bounds().Center().x - _tabsScroll->Bounds().Width / 2);
     ShowList();
 }
 
@@ -99,7 +101,7 @@ void LibraryScreen::ShowEntry(const LoreEntry& entry) {
     Element& page = _reader->Content();
     page.Clear();
     if (entry.Illustration)
-        page.Add(Picture(entry.Illustration, 420, 420)).AlignSelf(Align::Center);
+        page.Add(Picture(entry.Illustration, 420, 420)).AlignSelf(Align::Center).MarginBottom(20);
     page.Add(FabricBand(static_cast<int>(entry.Category), 10));
     page.Add(Spacer(20));
     page.Add(Title(entry.Title, 60));

@@ -17,6 +17,8 @@ namespace VeilleurName = Run::Online::VeilleurName;
 namespace {
 
 constexpr std::array Podium{Palette::ClothYellow, Palette::Straw, Palette::Wall};
+/// Opaque: blended in linear light, the same share of the trance's colour would drown the score.
+constexpr Engine::Color OwnRowColor = Lerp(Palette::Night, Palette::Trance, 0.18f);
 constexpr float BadgeSize = 64;
 /// A friend code's six signs, and room for separators.
 constexpr int FriendFieldLength = 8;
@@ -44,7 +46,7 @@ std::unique_ptr<Element> EntryRow(const BoardEntry& entry, RankedBoard board) {
     auto row = Row();
     row->AlignItems(Align::Center).PaddingY(14).PaddingLeft(18).PaddingRight(24).MarginBottom(10).Rounded(22);
     if (entry.IsMe)
-        row->Background(WithAlpha(Palette::Trance, 0.18f)).Border(2, WithAlpha(Palette::Trance, 0.8f));
+        row->Background(OwnRowColor).Border(2, WithAlpha(Palette::Trance, 0.8f));
     else
         row->Background(WithAlpha(Palette::Shadow, 0.85f));
 

@@ -2,8 +2,7 @@
 
 #include "Scripts/UI/UiKit.h"
 
-#include <utility>
-#include <vector>
+#include <map>
 
 namespace Kovalune::UI {
 
@@ -17,7 +16,7 @@ public:
     }
 
     TabStrip& AddTab(Key key, std::string_view text) {
-        _tabs.emplace_back(key, &this->Add(UiKit::Small(text, [this, key] { _onPressed(key); })).MarginX(8));
+        _tabs[key] = &this->Add(UiKit::Small(text, [this, key] { _onPressed(key); })).MarginX(8);
         return *this;
     }
 
@@ -26,9 +25,12 @@ public:
             UiKit::SetActiveTab(*tab, key == chosen);
     }
 
+    /// There must be a tab for that key.
+    const Button& TabOf(Key key) const { return *_tabs.at(key); }
+
 private:
     std::function<void(Key)> _onPressed;
-    std::vector<std::pair<Key, Button*>> _tabs;
+    std::map<Key, Button*> _tabs;
 };
 
 }
