@@ -14,7 +14,8 @@ using Run::Lore::LoreEntry;
 
 namespace {
 
-constexpr Engine::Color SilhouetteTint{0.1f, 0.1f, 0.15f, 1};
+/// Any darker, and a closed page's picture would vanish into its card.
+constexpr Engine::Color SilhouetteTint{0.3f, 0.3f, 0.45f, 1};
 
 /// Ends a card with the button that opens it, or dims it when there is no way in.
 void AddWayIn(Element& card, std::string_view action, Action onOpen) {
