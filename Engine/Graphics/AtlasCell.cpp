@@ -133,6 +133,14 @@ std::size_t TexelCount(PixelSize picture) {
     return count;
 }
 
+Pixel Premultiply(Pixel straight) {
+    return Srgb().Encode(Srgb().Decode(straight));
+}
+
+Pixel Unpremultiply(Pixel texel) {
+    return Srgb().Unpremultiply(texel);
+}
+
 std::vector<Pixel> Make(const Image& picture, Wrap wrap, Detail detail) {
     const SrgbTables& srgb = Srgb();
     const PixelSize size = Reduced(picture.Size(), detail);

@@ -35,6 +35,12 @@ PixelSize Reduced(PixelSize picture, Detail detail);
 PixelSize LevelSize(PixelSize picture, int level);
 std::size_t TexelCount(PixelSize picture);
 
+/// A baked cell is stored as this many colours, then the index of each texel's colour, all compressed together.
+constexpr std::size_t PaletteSize = 256;
+
+Pixel Premultiply(Pixel straight);
+Pixel Unpremultiply(Pixel texel);
+
 std::vector<Pixel> Make(const Image& picture, Wrap wrap, Detail detail);
 /// The picture of that size that `cell` was made from, give or take rounding.
 Image Picture(std::span<const Pixel> cell, PixelSize size);

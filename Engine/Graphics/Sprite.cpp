@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 
@@ -48,9 +49,13 @@ std::vector<Pixel> Sprite::LoadCell(AtlasCell::Detail detail) const {
     sheet.read(packed.data(), std::ssize(packed));
 
     std::vector<Pixel> cell(AtlasCell::TexelCount(AtlasCell::Reduced(_resolution, detail)));
-    const std::size_t bytes = std::span(cell).size_bytes();
-    if (!sheet || ZSTD_decompress(cell.data(), bytes, packed.data(), packed.size()) != bytes)
+    std::array<Pixel, AtlasCell::PaletteSize> palette;
+    std::vector<std::uint8_t> stored(sizeof(palette) + cell.size());
+    if (!sheet || ZSTD_decompress(stored.data(), stored.size(), packed.data(), packed.size()) != stored.size())
         throw std::runtime_error(_baked.Sheet.string() + " is missing or damaged");
+    std::copy_n(stored.begin(), sizeof(palette), reinterpret_cast<std::uint8_t*>(palette.data()));
+    std::transform(stored.begin() + sizeof(palette), stored.end(), cell.begin(),
+                   [&palette](std::uint8_t color) { return palette[color]; });
     return cell;
 }
 

@@ -1,5 +1,7 @@
 #include "Tools/Baker/CellBaker.h"
 
+#include "Tools/Baker/Palette.h"
+
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,10 +36,9 @@ void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& pn
         throw std::runtime_error("rsvg-convert failed on " + svg.string());
 }
 
-std::string Compress(std::span<const Engine::Pixel> cell) {
-    std::string packed(ZSTD_compressBound(cell.size_bytes()), '\0');
-    const std::size_t size =
-        ZSTD_compress(packed.data(), packed.size(), cell.data(), cell.size_bytes(), CompressionLevel);
+std::string Compress(std::span<const std::uint8_t> bytes) {
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    const std::size_t size = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), CompressionLevel);
     if (ZSTD_isError(size) != 0)
         throw std::runtime_error(ZSTD_getErrorName(size));
     packed.resize(size);
@@ -59,7 +60,7 @@ BakedCells BakeCells(const std::filesystem::path& svg, Engine::AtlasCell::Wrap w
     const Engine::Image picture = Engine::Image::LoadPng(png);
     BakedCells cells{picture.Size(), {}};
     for (const Engine::AtlasCell::Detail detail : Engine::AtlasCell::Details)
-        cells.Packed.push_back(Compress(Engine::AtlasCell::Make(picture, wrap, detail)));
+        cells.Packed.push_back(Compress(Palettise(Engine::AtlasCell::Make(picture, wrap, detail))));
     return cells;
 }
 
