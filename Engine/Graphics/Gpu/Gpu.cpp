@@ -1,17 +1,18 @@
 #include "Engine/Graphics/Gpu/Gpu.h"
 
+#include "Engine/Base/ThreadTime.h"
 #include "Engine/Graphics/Gpu/Gl.h"
 
 namespace Engine {
 
 Gpu::DriverTime::DriverTime(Gpu& gpu) : _gpu(gpu) {
     if (_gpu._driverScopes++ == 0)
-        _start = std::chrono::steady_clock::now();
+        _start = ThreadSeconds();
 }
 
 Gpu::DriverTime::~DriverTime() {
     if (--_gpu._driverScopes == 0)
-        _gpu._stats.DriverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+        _gpu._stats.DriverSeconds += ThreadSeconds() - _start;
 }
 
 Gpu::Gpu(std::filesystem::path shaderFolder) : _shaderFolder(std::move(shaderFolder)) {

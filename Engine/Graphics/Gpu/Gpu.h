@@ -4,8 +4,6 @@
 #include "Engine/Graphics/Gpu/Shader.h"
 #include "Engine/Graphics/Gpu/Texture.h"
 
-#include <chrono>
-
 namespace Engine {
 
 enum class Blend { Replace, Premultiplied, Add };
@@ -13,7 +11,7 @@ enum class Blend { Replace, Premultiplied, Add };
 /// What drawing one frame cost.
 struct DrawStats {
     int DrawCalls = 0;
-    /// Seconds that the main thread spent inside the graphics driver; the rest of the frame is the engine's own.
+    /// Processor time that the main thread spent inside the graphics driver; the rest is the engine's own.
     double DriverSeconds = 0;
 };
 
@@ -30,7 +28,7 @@ public:
 
     private:
         Gpu& _gpu;
-        std::chrono::steady_clock::time_point _start; // of the outermost scope
+        double _start = 0; // of the outermost scope
     };
 
     explicit Gpu(std::filesystem::path shaderFolder);

@@ -32,15 +32,22 @@ NightPlan BusiestNight() {
     return {.Village = &busiest, .Night = LatestNight(busiest)};
 }
 
-/// Draws the thick of the night, from the boss's coming until dawn.
+/// Draws the two thickest stretches of the night: the boss's coming, and the rush before dawn.
 void MeasureDrawnNight(const NightPlan& plan, Engine::JsonMapper& json) {
+    constexpr float StretchSeconds = 8;
+    const float dawn = plan.Village->NightDuration(plan.Night);
+
     PilotedNight night(plan);
     HeadlessGame& game = night.Game();
-    night.PlayUntil(Enemies::WaveDirector::BossProgress * plan.Village->NightDuration(plan.Night));
     FrameMeter meter(game.Host().StartDrawing(ShippedAssets()));
-    game.Frames(WarmUpFrames);
-    while (night.IsRunning())
-        meter.Measure([&] { game.Frames(); });
+    for (const float start : {Enemies::WaveDirector::BossProgress * dawn, dawn - StretchSeconds}) {
+        game.Host().SetDrawingPaused(true);
+        night.PlayUntil(start - static_cast<float>(WarmUpFrames * game.Host().FrameSeconds()));
+        game.Host().SetDrawingPaused(false);
+        game.Frames(WarmUpFrames);
+        while (night.IsRunning() && night.Seconds() < start + StretchSeconds)
+            meter.Measure([&] { game.Frames(); });
+    }
 
     Put(json, "frameCpuMs", Rounded(meter.Median(&FrameCost::CpuMs), 3));
     Put(json, "frameCpuP99Ms", Rounded(meter.Percentile(&FrameCost::CpuMs, 0.99), 3));
@@ -83,7 +90,7 @@ private:
 void MeasureSprites(Engine::JsonMapper& json) {
     constexpr int Sprites = 10'000;
     constexpr float SpritePixels = 4;
-    constexpr int Frames = 300;
+    constexpr int Frames = 200;
 
     Engine::HeadlessHost host({.ScreenSize = {270, 585}});
     Engine::Runtime runtime(host, ShippedAssets());

@@ -1,5 +1,6 @@
 #include "Tools/Lab/Commands/FrameMeter.h"
 
+#include "Engine/Base/ThreadTime.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Tools/Lab/Commands/AllocationCounter.h"
 
@@ -9,9 +10,10 @@ void FrameMeter::Measure(const std::function<void()>& playFrame) {
     FrameCost& cost = _frames.emplace_back();
     const AllocationCounter allocations(_renderer);
     const Stopwatch stopwatch;
+    const double start = Engine::ThreadSeconds();
     playFrame();
+    cost.CpuMs = 1000 * (Engine::ThreadSeconds() - start - _renderer.Stats().DriverSeconds);
     cost.WholeMs = 1000 * stopwatch.Seconds();
-    cost.CpuMs = cost.WholeMs - 1000 * _renderer.Stats().DriverSeconds;
     cost.DrawCalls = _renderer.Stats().DrawCalls;
     cost.Allocations = allocations.Count();
 }

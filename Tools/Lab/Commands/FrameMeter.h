@@ -22,8 +22,8 @@ private:
 
 /// What one drawn frame cost.
 struct FrameCost {
-    double WholeMs = 0;
-    double CpuMs = 0; ///< The main thread's time outside the graphics driver.
+    double WholeMs = 0; ///< On the wall clock.
+    double CpuMs = 0; ///< The main thread's processor time outside the graphics driver.
     double DrawCalls = 0;
     double Allocations = 0;
 };
