@@ -23,7 +23,7 @@ private:
 /// What one drawn frame cost.
 struct FrameCost {
     double WholeMs = 0; ///< On the wall clock.
-    double CpuMs = 0; ///< The main thread's processor time outside the graphics driver.
+    double CpuMs = 0;   ///< The main thread's processor time outside the graphics driver.
     double DrawCalls = 0;
     double Allocations = 0;
 };

@@ -1,0 +1,92 @@
+#include "Engine/Base/Files.h"
+#include "Scripts/Core/SoundId.h"
+#include "Scripts/Run/NightDirector.h"
+#include "Tools/Lab/PilotedNight.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace Kovalune::Lab {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs the real program, in a folder of its own.
+class LabProgram : public testing::Test {
+protected:
+    struct Answer {
+        int Status;
+        std::string Output;
+        std::string Errors;
+    };
+
+    Answer Ask(std::string_view arguments) const {
+        const std::string command =
+            fmt::format("cd '{}' && '{}' {} >output 2>errors", Folder.Path().string(), KOVALUNE_LAB_PROGRAM, arguments);
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("output"), Read("errors")};
+    }
+
+    std::string Read(const std::string& file) const { return Engine::Files::Read(Folder / file); }
+
+    Engine::TemporaryFolder Folder;
+};
+
+}
+
+TEST_F(LabProgram, PlaysTheSameNightForTheSameArguments) {
+    const std::string night = "night --village Ganvié --night 2 --pilot skilled";
+    const Answer first = Ask(night + " --seed 7 --shot 20:first.png");
+    ASSERT_EQ(first.Status, 0) << first.Errors;
+    EXPECT_THAT(first.Output, AllOf(HasSubstr(R"("outcome": "Survived")"), HasSubstr(R"("housesTotal": 10)")));
+
+    EXPECT_EQ(Ask(night + " --seed 7 --shot 20:second.png").Output, first.Output);
+    EXPECT_TRUE(Read("first.png") == Read("second.png"));
+    EXPECT_EQ(Ask(night + " --seed 7").Output, first.Output) << "taking a picture changed the night";
+    EXPECT_NE(Ask(night + " --seed 8").Output, first.Output);
+}
+
+TEST_F(LabProgram, BalancesAlikeOnAnyNumberOfThreads) {
+    const Answer alone = Ask("balance --village Porto-Novo --seeds 2 --threads 1");
+    ASSERT_EQ(alone.Status, 0) << alone.Errors;
+    EXPECT_THAT(alone.Output, HasSubstr(R"("held")"));
+    EXPECT_EQ(Ask("balance --village Porto-Novo --seeds 2 --threads 2").Output, alone.Output);
+}
+
+TEST_F(LabProgram, WritesEverySound) {
+    ASSERT_EQ(Ask("sounds new/folder").Status, 0);
+    for (const char* name : EnumNames(Core::SoundId()))
+        EXPECT_TRUE(Read(fmt::format("new/folder/{}.wav", name)).starts_with("RIFF")) << name;
+}
+
+TEST_F(LabProgram, AnswersAMistakeWithOneLine) {
+    for (const auto& [arguments, hint] : {std::pair{"night --village Paris", "Cotonou, Porto-Novo"},
+                                          {"night --pilot drunk", "idle|auto|skilled"},
+                                          {"night --shot dusk.png", "SECONDS:FILE.png"},
+                                          {"night --night 0", "--night"},
+                                          {"bench now", "'now'"},
+                                          {"dance", "unknown command"}}) {
+        const Answer answer = Ask(arguments);
+        EXPECT_EQ(answer.Status, 2) << arguments;
+        EXPECT_EQ(answer.Output, "");
+        EXPECT_THAT(answer.Errors, HasSubstr(hint));
+        EXPECT_EQ(std::ranges::count(answer.Errors, '\n'), 1) << answer.Errors;
+    }
+}
+
+TEST(Pilots, DoAsWellAsTheirNamesSay) {
+    const Village::VillageDefinition* cotonou = &VillageNamed("Cotonou");
+    EXPECT_FALSE(PilotedNight({.Village = cotonou, .Night = 5, .Pilot = Pilot::Idle}).Finish().Survived());
+    EXPECT_TRUE(PilotedNight({.Village = cotonou, .Night = 1, .Pilot = Pilot::Auto}).Finish().Survived());
+
+    PilotedNight skilled({.Village = cotonou, .Night = 4, .Pilot = Pilot::Skilled});
+    EXPECT_EQ(skilled.Game().Flow().Season()->Bo().size(), 3u);
+    const Run::NightResult result = skilled.Finish();
+    EXPECT_TRUE(result.Survived());
+    EXPECT_GT(result.PerfectSpins(), 10);
+    EXPECT_EQ(result.PerfectSpins(), skilled.Game().Rig().Director.Dashes()) << "a flick missed the beat";
+}
+
+}
