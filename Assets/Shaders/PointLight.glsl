@@ -14,7 +14,7 @@ flat out vec4 light;
 void main() {
     gl_Position = vec4(position * view.xy + view.zw, 0.0, 1.0);
     fromCenter = corner;
-    light = vec4(lightAndFalloff.rgb, 0.5 + 3.0 * lightAndFalloff.a);
+    light = vec4(lightAndFalloff.rgb, 0.5 + 2.4 * lightAndFalloff.a);
 }
 
 #else

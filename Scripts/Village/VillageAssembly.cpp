@@ -7,6 +7,7 @@
 #include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Village/AddSprite.h"
 #include "Scripts/Village/LandmarkBuilder.h"
+#include "Scripts/Village/Outskirts.h"
 #include "Scripts/Village/VillageArt.h"
 #include "Scripts/Village/Water/ShoreWater.h"
 
@@ -22,6 +23,7 @@ constexpr float PaintedHouseSize = 1.5f;
 
 /// A painted landmark stands behind the plaza, so that the guardian starts in front of it.
 constexpr float LandmarkLift = 1.1f;
+constexpr Vec2 JettyLantern(0.3f, -6);
 
 constexpr float GroundMargin = 14;
 constexpr float WallThickness = 2;
@@ -46,6 +48,9 @@ public:
         for (const Vec2& position : _layout.HousePositions())
             BuildHouse(position);
         BuildDecor();
+        if (_art)
+            std::ranges::copy(PlantOutskirts(_root, _definition, _layout, *_art, _random),
+                              std::back_inserter(_scenery.Floating));
         return std::move(_scenery);
     }
 
@@ -75,7 +80,11 @@ private:
 
     void BuildPlaza() {
         constexpr Color TroddenEarth{1, 0.92f, 0.78f, 0.22f};
-        if (_definition.Biome != Biome::Lagoon)
+        if (_definition.Biome == Biome::Lagoon)
+            return;
+        if (_art && _art->Plaza)
+            CreateSprite("Place", _art->Plaza, _layout.Plaza(), DepthSort::Ground + 1);
+        else
             CreateSprite("Place", ProceduralSprites::SoftGlow(), _layout.Plaza(), DepthSort::Ground + 1, TroddenEarth)
                 .Object()
                 .SetLocalScale({5.5f, 3.2f});
@@ -127,9 +136,37 @@ private:
             return;
         const Vec2 foot = _layout.Plaza() + Vec2(0, LandmarkLift);
         if (const Sprite* painted = _art ? _art->Landmark(kind) : nullptr)
-            CreateSprite(LandmarkBuilder::ObjectName(kind), painted, foot, DepthSort::Order(foot.y));
+            Floodlight(
+                CreateSprite(LandmarkBuilder::ObjectName(kind), painted, foot, DepthSort::Order(foot.y)).Object());
+        else if (_art && _art->Rails && kind == LandmarkKind::Railway)
+            LayFlat(_art->Rails, {_scenery.Ground->Size().x, _art->Rails->Size().y});
+        else if (_art && _art->Jetty && kind == LandmarkKind::River)
+            BuildJetty();
         else
             LandmarkBuilder::Build(kind, _layout.Plaza(), _root, _definition.WallTint);
+    }
+
+    /// Left in the dark, a landmark would pass for a house whose lamp is out. Its light is paler than a lamp's.
+    static void Floodlight(Object& landmark) {
+        constexpr Color Pale{1, 0.88f, 0.7f, 1};
+        landmark.CreateChild("Lueur").SetLocalPosition({0, 0.3f}).Add<PointLight>(Pale, 0.8f, 3.4f, 0.5f);
+    }
+
+    /// Lays the landmark on the ground at the plaza, and keeps the decor off it.
+    Object& LayFlat(const Sprite* sprite, Vec2 size) {
+        SpriteRenderer& flat = CreateSprite(LandmarkBuilder::ObjectName(_definition.Landmark), sprite, _layout.Plaza(),
+                                            DepthSort::GroundDecal + 5);
+        flat.SetTiledSize(size);
+        const Vec2 corner = _layout.Plaza() - sprite->Pivot() * size;
+        _flatLandmark = Rect::FromCorners(corner, corner + size).Grown(0.5f);
+        return flat.Object();
+    }
+
+    void BuildJetty() {
+        LayFlat(_art->Jetty, _art->Jetty->Size())
+            .CreateChild("Lueur")
+            .SetLocalPosition(JettyLantern)
+            .Add<PointLight>(Palette::Lamp, 0.7f, 2.4f, 0.7f);
     }
 
     void BuildHouse(Vec2 center) {
@@ -151,15 +188,21 @@ private:
             &house.Add<House>(lamp, walls, painted ? Color::White() : Palette::Wall * _definition.WallTint));
     }
 
-    static Lamp& BuildLamp(Object& house, Vec2 position, int order) {
+    Lamp& BuildLamp(Object& house, Vec2 position, int order) const {
         Object& object = house.CreateChild("Lampe").SetPosition(position);
         PointLight& light = object.Add<PointLight>();
         light.SetFalloff(0.6f);
+
+        // Behind a painted flame the glow is only the ember: a dim disc would still pass for a burning lamp.
+        const Sprite* painted = _art ? _art->Flame : nullptr;
         SpriteRenderer& glow =
-            AddSprite(object, "Lueur", ProceduralSprites::Disc(), position, MaterialLibrary::Unlit, order);
+            AddSprite(object, "Lueur", painted ? ProceduralSprites::SoftGlow() : ProceduralSprites::Disc(), position,
+                      MaterialLibrary::Unlit, order);
         glow.Object().SetLocalScale(0.32f);
+        SpriteRenderer* flame =
+            painted ? &AddSprite(object, "Flamme", painted, position, MaterialLibrary::Unlit, order) : nullptr;
         Lamp& lamp = object.Add<Lamp>();
-        lamp.Initialize(light, glow);
+        lamp.Initialize(light, glow, flame);
         return lamp;
     }
 
@@ -195,7 +238,8 @@ private:
                 inWater = true;
             }
         }
-        if (Floats(kind) != inWater || glm::distance(place, _layout.Plaza()) < PlazaClearance)
+        if (Floats(kind) != inWater || _flatLandmark.Contains(place) ||
+            glm::distance(place, _layout.Plaza()) < PlazaClearance)
             return false;
 
         const auto crowds = [&](const Object* floater) {
@@ -248,6 +292,7 @@ private:
     const Rect& _bounds;
     const VillageArt* _art;
     Random _random;
+    Rect _flatLandmark;
     VillageScenery _scenery;
 };
 

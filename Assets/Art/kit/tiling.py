@@ -11,10 +11,10 @@ CELL = 10  # the grid on which a relief is measured
 OVERRUN = 20  # how far a line runs past the tile, so that its ends do not show
 
 
-def tile(name, drawing, size, axes="xy"):
+def tile(name, drawing, size, axes="xy", pixels_per_unit=PIXELS_PER_UNIT):
     """The sprite of a tile, on a sheet of its own. Its pivot is its centre, about which the game spreads it."""
     x, y = size[0] / 2, size[1] / 2
-    return Sprite(name, name.replace("/", "-"), place(drawing, -x, -y), (-x, -y, x, y), PIXELS_PER_UNIT, axes)
+    return Sprite(name, name.replace("/", "-"), place(drawing, -x, -y), (-x, -y, x, y), pixels_per_unit, axes)
 
 
 class Relief:

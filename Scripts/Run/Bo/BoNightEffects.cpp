@@ -10,6 +10,7 @@
 #include "Scripts/Village/AddSprite.h"
 #include "Scripts/Village/House.h"
 #include "Scripts/Village/INightActor.h"
+#include "Scripts/Village/VillageArt.h"
 #include "Scripts/Village/VillageRuntime.h"
 
 namespace Kovalune::Run::Bo {
@@ -69,8 +70,9 @@ void BoNightEffects::BuildStatue() {
     const Vec2 plaza = _village->Layout().Plaza();
     _statue = Object().CreateChild("Statuette de Legba").SetPosition(plaza + StatueOffset);
 
-    Village::AddSprite(*_statue, "Figure", ProceduralSprites::Statuette(StatueWood), _statue->Position(),
-                       MaterialLibrary::Unlit, DepthSort::Order(_statue->Position().y))
+    const Engine::Sprite* painted = _village->Art() ? _village->Art()->Legba : nullptr;
+    Village::AddSprite(*_statue, "Figure", painted ? painted : ProceduralSprites::Statuette(StatueWood),
+                       _statue->Position(), MaterialLibrary::Unlit, DepthSort::Order(_statue->Position().y))
         .Object()
         .SetLocalScale(0.9f);
     Village::AddSprite(*_statue, "Carrefour", ProceduralSprites::Ring(0.03f), plaza, MaterialLibrary::Unlit,

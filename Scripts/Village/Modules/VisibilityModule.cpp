@@ -18,6 +18,7 @@ namespace {
 
 constexpr float FirstWaveDelay = 6;
 constexpr float VeilMargin = 6;
+constexpr float WindSpeed = 3; // from the east
 constexpr Color Dust = Lerp(Palette::Straw, Palette::Ground, 0.5f);
 
 // Opacities.
@@ -32,13 +33,18 @@ void VisibilityModule::Map(JsonMapper& json) {
     json("waveSeconds", _waveSeconds);
     json("clearSeconds", _clearSeconds);
     json("rampSeconds", _rampSeconds);
+    json("dust", _dust);
 }
 
 void VisibilityModule::OnActivated() {
     const Rect area = Village().Layout().Bounds().Grown(VeilMargin);
-    _veil = &AddSprite(Object(), "Harmattan", ProceduralSprites::Square(), area.Center(), MaterialLibrary::Unlit,
-                       DepthSort::Effects - 10, Dust.WithAlpha(0));
-    _veil->Object().SetLocalScale({area.Width, std::max(area.Height, area.Width / TallestScreen)});
+    _veil = &AddSprite(Object(), "Harmattan", _dust ? _dust : ProceduralSprites::Square(), area.Center(),
+                       MaterialLibrary::Unlit, DepthSort::Effects - 10, Dust.WithAlpha(0));
+    const Vec2 size(area.Width, std::max(area.Height, area.Width / TallestScreen));
+    if (_dust)
+        _veil->SetTiledSize(size + Vec2(_dust->Size().x, 0));
+    else
+        _veil->Object().SetLocalScale(size);
     _cycleStart = Time().Now() + FirstWaveDelay;
     _noiseSeed = Chance().Range(0, 50);
 }
@@ -58,7 +64,12 @@ void VisibilityModule::Update() {
     if (!std::exchange(_veiled, opacity > ThickAbove) && _veiled)
         Announce("L'harmattan se lève : suis les lampes", true);
     const float shimmer = opacity > ShimmerAbove ? Shimmer * Noise(Time().Now() * 0.35f, _noiseSeed) : 0;
-    _veil->SetColor(Dust.WithAlpha(Clamp01(opacity + shimmer)));
+    _veil->SetColor((_dust ? Color::White() : Dust).WithAlpha(Clamp01(opacity + shimmer)));
+    if (_dust) {
+        const float tile = _dust->Size().x;
+        const float blown = Repeat(Time().Now() * WindSpeed, tile) - tile / 2;
+        _veil->Object().SetPosition(Village().Layout().Bounds().Center() - Vec2(blown, 0));
+    }
 }
 
 }

@@ -14,7 +14,8 @@ using Engine::Pixel;
 using Engine::Vec2;
 
 Pixel At(const Engine::Sprite* sprite, Vec2 point) {
-    return sprite->Pixels().At(static_cast<int>(point.x * Size), static_cast<int>(point.y * Size));
+    const glm::ivec2 pixel(point * static_cast<float>(sprite->Resolution().Width));
+    return sprite->Pixels().At(pixel.x, pixel.y);
 }
 
 TEST(DepthSort, LowerIsNearerWithTiesToEvenAndWithinTheFixedLayers) {

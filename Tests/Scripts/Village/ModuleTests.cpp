@@ -182,6 +182,21 @@ TEST_F(VillageRule, ASweepWarnsThenClearsItsTrackEachWayInTurn) {
     }
 }
 
+TEST_F(VillageRule, APaintedVehicleFacesItsWayAndStrikesNoWiderThanAPlainOne) {
+    BeginWith<SweepHazardModule>(R"({"frames": "traffic/train"})", 30);
+    const Scarecrow& onTrack = Plant(Plaza() + Vec2(3, 0.55f));
+    const Scarecrow& underItsRoof = Plant(Plaza() + Vec2(3, 0.65f));
+    const Engine::SpriteRenderer& vehicle = Drawing("Véhicule");
+    for (const bool westward : {true, false}) {
+        Await([&] { return vehicle.IsEnabled(); });
+        EXPECT_EQ(vehicle.Sprite()->Name(), "traffic/train/00");
+        EXPECT_EQ(vehicle.FlipX(), westward);
+        Await([&] { return !vehicle.IsEnabled(); });
+    }
+    EXPECT_EQ(onTrack.Dispelled, 1);
+    EXPECT_EQ(underItsRoof.Dispelled, 0);
+}
+
 TEST_F(VillageRule, AlliesDispelWithinReachAndWalkTheSameRoundOnTheSameNight) {
     const auto walk = [&](int nightNumber) {
         BeginWith<AllyPatrolModule>(R"({"kind": "Amazon", "count": 1, "retargetSeconds": 100})", nightNumber);

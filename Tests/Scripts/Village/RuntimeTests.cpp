@@ -148,6 +148,21 @@ TEST_F(NightVillage, TheSameSeedPaintsTheSameVillage) {
     EXPECT_EQ(paint(), first);
 }
 
+TEST_F(NightVillage, TheOutskirtsHideNothingOfTheVillageAndStayOutOfTheSea) {
+    for (const char* name : {"Porto-Novo", "Grand-Popo", "Natitingou"}) {
+        BeginPainted(name);
+        Frames();
+        ASSERT_THAT(Objects("Lisière"), SizeIs(testing::Gt(8u))) << name;
+        for (const Engine::Object* plant : Objects("Lisière")) {
+            const float foot = plant->Position().y;
+            const float height =
+                plant->Find<Engine::SpriteRenderer>()->Sprite()->Bounds().YMax() * plant->LocalScale().y;
+            EXPECT_TRUE(foot > Bounds().YMax() || foot + height <= Bounds().YMin()) << name;
+            EXPECT_FALSE(Rig.Village.IsAfloat(plant->Position())) << name;
+        }
+    }
+}
+
 TEST_F(NightVillage, DecorKeepsToItsElementAndOffThePlaza) {
     BeginPainted("Possotomè");
     ASSERT_THAT(Objects("Décor"), SizeIs(testing::Gt(8u)));

@@ -7,6 +7,7 @@ namespace Kovalune::Lab::Commands {
 
 void Sounds(Engine::CommandLine& arguments);
 void Night(Engine::CommandLine& arguments);
+void Gallery(Engine::CommandLine& arguments);
 void Bench(Engine::CommandLine& arguments);
 void Balance(Engine::CommandLine& arguments);
 
