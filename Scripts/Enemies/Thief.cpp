@@ -44,6 +44,7 @@ void Thief::OnBound() {
     // The boat belongs to the village, so that it can drift away after he has gone.
     _pirogue = Pirogue::Launch(_pirogueHeadings, Position(), Village().Object());
     Embark();
+    Sail(); // he is drawn before his first update, and must be as faint as his boat by then
 }
 
 void Thief::OnDestroy() {

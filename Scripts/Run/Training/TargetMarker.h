@@ -13,7 +13,7 @@ namespace Kovalune::Run::Training {
 /// The pulsing ring on the ground that shows the player where to go. It starts hidden, and takes its whole object.
 class TargetMarker final : public Engine::Component {
 public:
-    /// Nothing hides it.
+    /// With no target, the marker is hidden.
     void Show(std::optional<Engine::Vec2> target);
 
 private:

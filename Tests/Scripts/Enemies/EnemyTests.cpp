@@ -230,6 +230,7 @@ TEST_F(Spirits, AThiefFromTheWaterMoorsStealsAndSailsAway) {
     const auto thief = SpawnThief(Rig.Village.SpawnPoint(0.5f));
     const Handle<Pirogue> boat = Scene().Find<Pirogue>();
     ASSERT_TRUE(thief->IsAboard());
+    EXPECT_EQ(thief->Object().FindInChildren<Engine::SpriteRenderer>()->Color().A, 0) << "he fades in with his boat";
 
     // Due south of the centre, so that the straight way out crosses the water.
     House(0).Object().SetPosition({Rig.Village.Layout().Bounds().Center().x, Rig.Village.Waterline() + 1.5f});
