@@ -4,11 +4,11 @@ from figures import egungun, gelede
 from kit.sprite import Sprite, series
 from kit.svg import place
 
-from . import crowd, garlands, musicians, skies, spectators, square
+from . import crowd, emblems, garlands, musicians, skies, spectators, square
 from .fittings import flame, rooster, torch
 
 SHEET = "festival"
-MASK_SCALE = 1.15  # of the processions' figures, to stand up to the guardians
+MASK_SCALE = 1.08  # of the processions' figures, to stand up to the guardians
 MASK_PIXELS_PER_UNIT = 176
 
 
@@ -47,7 +47,9 @@ def _scenery():
     yield Sprite("festival/garland/01", SHEET, garlands.lanterns(), garlands.LANTERN_CANVAS, 100)
     yield Sprite("festival/torch", SHEET, torch(), (-32, -200, 32, 6), 160)
     yield Sprite("festival/flame", SHEET, flame(), (-70, -150, 70, 24), 100)
-    yield Sprite("festival/rooster", SHEET, rooster(), (-78, -134, 62, 4))
+    yield Sprite("festival/rooster", SHEET, place(rooster(), scale=1.2), (-94, -160, 64, 5))
+    for draw in (emblems.moon, emblems.spark, emblems.wave, emblems.fish):
+        yield Sprite(f"festival/{draw.__name__}", SHEET, draw(), emblems.CANVAS, 192)
 
 
 def sprites():

@@ -6,7 +6,6 @@ from figures.limbs import limb
 from kit.chance import Chance
 from kit.cloth import cloth
 from kit.colour import INDIGO, RED, TEAL, YELLOW, mix
-from kit.foliage import frond
 from kit.geometry import box, oval, polar, symmetric
 from kit.svg import fade, fill, mirrored, place, stroke
 
@@ -44,10 +43,9 @@ def _backlit(shape, colour, row, **options):
 
 
 def _raised_arm(chance, row, skin):
-    """The right one: an open hand, or a palm leaf."""
+    """The right one, hand open."""
     hand = chance.uniform(48, 66), chance.uniform(-62, -44)
     joints = [(32, 54), (chance.uniform(58, 68), 8), hand]
-    waved = frond(chance, *hand, -85, 58, mix("#5C9A50", DARK, row.gloom - 0.2), droop=0.25) if chance.odds(0.3) else ""
 
     def silhouette(colour):
         fingers = "".join(stroke([hand, polar(hand, angle, length)], colour, 5)
@@ -55,7 +53,7 @@ def _raised_arm(chance, row, skin):
         return limb(joints, 24, 12, colour, light=0, drop=0, depth=0) + fingers + fill(oval(*hand, 9.5), colour)
 
     bangle = stroke([(hand[0] - 6, hand[1] + 16), (hand[0] + 8, hand[1] + 15)], mix(YELLOW, DARK, row.gloom - 0.3), 3.4)
-    return (waved + place(silhouette(mix(TORCHLIGHT, DARK, row.gloom - 0.55)), -1.4, -2)
+    return (place(silhouette(mix(TORCHLIGHT, DARK, row.gloom - 0.55)), -1.4, -2)
             + silhouette(mix(skin, DARK, row.gloom + 0.08)) + bangle)
 
 

@@ -1,7 +1,7 @@
 """The torches, and the rooster that ends the night."""
 
-from kit.cloth import cloth, patch
-from kit.colour import DOORWAY, IVORY, LAMP, LATERITE, RED, TEAL, YELLOW, shade
+from kit.cloth import backed, cloth, patch
+from kit.colour import DOORWAY, IVORY, LAMP, LATERITE, RED, YELLOW, shade
 from kit.foliage import leaf
 from kit.geometry import box, curve, oval, ribbon, symmetric
 from kit.household import pole
@@ -30,14 +30,15 @@ def flame():
 
 def rooster():
     """Crowing to the right; its feet are at the origin."""
-    plumes = (((-44, -128), (-74, -84), TEAL), ((-54, -108), (-74, -58), "#24486E"), ((-54, -84), (-64, -36), TEAL),
-              ((-44, -66), (-50, -26), "#33408C"))
+    plumes = (((-44, -128), (-74, -84), RED), ((-54, -108), (-74, -58), "#33408C"), ((-54, -84), (-64, -36), IVORY),
+              ((-44, -66), (-50, -26), RED))
     tail = "".join(patch(ribbon(curve([(-14, -46), bend, tip]), 15), colour) for bend, tip, colour in plumes)
     legs = "".join(stroke(f"M{x} -26L{x + 1} -2M{x - 6} 0L{x + 1} -2L{x + 10} 0", YELLOW, 3) for x in (-5, 8))
-    body = cloth("M-26 -60Q-8 -54 6 -68L28 -72C42 -44 22 -20 0 -21Q-26 -26 -26 -60Z", "#B8402A")
+    body = cloth("M-26 -60Q-8 -54 6 -68L28 -72C42 -44 22 -20 0 -21Q-26 -26 -26 -60Z", IVORY)
     wing = "".join(leaf(12, -52 + 5 * row, 176 - 7 * row, 38 - 4 * row, 12, colour)
-                   for row, colour in enumerate(("#E8892E", TEAL, "#6A2246")))
-    neck = patch("M3 -64Q10 -84 13 -104Q24 -116 33 -104Q30 -86 34 -62L27 -67L24 -56L18 -65L11 -56L9 -65Z", YELLOW)
+                   for row, colour in enumerate(("#FFFBE6", YELLOW, "#E8892E")))
+    neck = patch("M3 -64Q10 -84 13 -104Q24 -116 33 -104Q30 -86 34 -62L27 -67L24 -56L18 -65L11 -56L9 -65Z", "#FFFBE6")
     comb = beads([(12, -110), (16, -118), (23, -121), (30, -117)], 4, 5.2, (RED,))
     beak = fill("M31 -110L47 -118L34 -104L47 -104L31 -99Z", "#F6D068")
-    return tail + legs + body + wing + comb + beak + neck + patch(oval(33, -93, 4, 7), RED) + dot(25, -105, 2, DOORWAY)
+    face = patch(oval(33, -93, 4, 7), RED) + dot(25, -105, 2, DOORWAY)
+    return backed(tail + legs + body + wing + comb + beak + neck + face)

@@ -11,8 +11,8 @@ CANVAS = (-700, -800, 700, 800)
 SUN = (-110, 470)  # where it ends its rise
 
 # Where each cloud's underside is, and its length. They are the same by night and by day, so dawn only colours them.
-CLOUDS = ((330, 395, 330), (-400, 350, 270), (-560, 470, 260), (585, 300, 230), (395, 130, 250), (-150, -15, 260),
-          (-430, -230, 330), (280, -330, 300), (-120, -520, 240))
+CLOUDS = ((330, 395, 330), (-400, 350, 270), (-560, 470, 260), (585, 300, 230), (-130, -250, 260),
+          (-470, -420, 330), (330, -350, 300), (60, -560, 240))
 
 
 def _wash(*stops):
@@ -56,8 +56,8 @@ def _bush(colour):
 
 def _milky_way():
     chance = Chance("milky way")
-    haze = "".join(glow(x, chance.spread(30), 260, chance.uniform(90, 150), chance.choice(("#5A56B8", "#8A4CA0")), 0.2)
-                   for x in range(-600, 601, 120))
+    haze = "".join(glow(x, chance.spread(80), chance.uniform(130, 230), chance.uniform(120, 210),
+                        chance.choice(("#4A56B8", "#8A4CA0")), 0.17) for x in range(-560, 561, 70))
     dust = "".join(dot(chance.spread(720), chance.gauss(0, 70), chance.uniform(0.8, 1.7), IVORY,
                        chance.uniform(0.2, 0.7)) for _ in range(520))
     return place(haze + dust, 60, -60, angle=-52)
@@ -88,12 +88,11 @@ def _rays():
         tip = polar(SUN, angle, reach)
         start, end = (tuple(map(round, point)) for point in (SUN, tip))
         drawing += fade([SUN, polar(SUN, angle - 4, reach), polar(SUN, angle + 4, reach)], start, end,
-                        ((0, "#FFE9A8", 0.62), (0.45, "#FFC890", 0.2), (1, "#FFC890", 0)))
-    return drawing + "".join(stroke(oval(*SUN, radius), "#FFF0C4", 2.6, opacity, "9 10", closed=True)
-                             for radius, opacity in ((150, 0.7), (215, 0.4)))
+                        ((0, "#FFD070", 0.75), (0.24, "#FF9C70", 0.17), (1, "#FF9C70", 0)))
+    return drawing + stroke(oval(*SUN, 140), "#FFF0C4", 2.6, 0.6, "9 10", closed=True)
 
 
 def dawn():
-    return (_wash((0, "#27346E"), (0.3, "#31448A"), (0.5, "#54549E"), (0.63, "#9462A0"), (0.74, "#E07C84"),
-                  (0.83, "#F8A868"), (0.92, "#FCD488"))
+    return (_wash((0, "#27346E"), (0.35, "#2C3878"), (0.55, "#443C84"), (0.66, "#70447E"), (0.73, "#C8606C"),
+                  (0.79, "#F89C58"), (0.87, "#FFD888"))
             + _rays() + _clouds(("#F29A84", "#FFE6B4"), ("#8A6CB0", "#F0A8B0"), 0.95) + _bush("#8A5068"))

@@ -8,7 +8,7 @@ from kit.motifs import cowrie, star
 from kit.svg import clip, dot, ellipse, fade, fill, glow, place, stroke
 
 CANVAS = (-500, -500, 500, 560)
-SAND = "#B9763F"
+SAND = "#94502F"
 RING = (0, -170)  # the middle of the dancing ground
 SQUASH = 0.5
 
@@ -44,14 +44,14 @@ def _teeth(foot, tip, count, colours, opacity):
 def _kaolin_ring():
     rosette = place(fill(star(0, 0, 150, 16, 0.6), IVORY, 0.3) + dot(0, 0, 72, RED, 0.3)
                     + fill(star(0, 0, 58, 8, 0.5), IVORY, 0.4), *RING, (1, SQUASH))
-    return (stroke(_circle(352), shade(RED, 0.15), 17, 0.4) + _teeth(372, 412, 56, (IVORY, YELLOW), 0.62)
+    return (stroke(_circle(352), shade(RED, 0.15), 17, 0.4) + _teeth(372, 412, 56, (IVORY, YELLOW), 0.75)
             + stroke(_circle(372), IVORY, 2.6, 0.7) + stroke(_circle(332), IVORY, 2.2, 0.6)
             + "".join(cowrie(*_on_ring(352, angle), 1.25, 90 + 40 * sin(2 * angle)) for angle in range(0, 360, 6))
             + stroke(_circle(432), IVORY, 2.2, 0.45, "8 9") + stroke(_circle(182), IVORY, 2, 0.4, "7 8")
             + _teeth(332, 308, 56, (IVORY,), 0.26) + rosette
-            + "".join(dot(*_on_ring(radius, angle + radius), 2.8, IVORY, 0.36)
+            + "".join(dot(*_on_ring(radius, angle + radius), 2.8, IVORY, 0.5)
                       for radius in (610, 640) for angle in range(0, 360, 3))
-            + _teeth(850, 900, 84, (IVORY, RED), 0.22) + stroke(_circle(850), IVORY, 2.4, 0.3))
+            + _teeth(850, 900, 84, (IVORY, YELLOW), 0.36) + stroke(_circle(850), IVORY, 2.4, 0.45))
 
 
 def _footprints(chance):
@@ -76,10 +76,10 @@ def _leavings(chance):
 
 def _torchlight():
     whole = box(-500, -500, 1000, 1060)
-    dusk = "#2A1430"
-    return (glow(*RING, 470, 290, "#FFC868", 0.5)
+    dusk = "#26122E"
+    return (glow(*RING, 430, 260, "#FFB450", 0.5)
             + fade(whole, (0, -500), (0, 560), ((0, dusk, 0.7), (0.12, dusk, 0.28), (0.26, dusk, 0), (0.46, dusk, 0.04),
-                                                (0.68, dusk, 0.45), (1, dusk, 0.82)))
+                                                (0.68, dusk, 0.42), (1, dusk, 0.72)))
             + fade(whole, (-500, 0), (500, 0), ((0, dusk, 0.55), (0.26, dusk, 0), (0.74, dusk, 0), (1, dusk, 0.55))))
 
 

@@ -18,16 +18,18 @@ Label& Shadowed(Label& label) {
 
 }
 
-FestivalView::FestivalView(std::span<const Village::VillageDefinition> villages)
-    : View(UiKit::Layer("Fête")), _map(Root().Add<RoadMap>(villages)), _veil(Root().Add(UiKit::Layer("Fondu"))),
-      _caption(Root().Add("Légende")), _title(_caption.Add(UiKit::Title("", 68))),
-      _subtitle(_caption.Add(UiKit::Text("", 38))) {
+FestivalView::FestivalView(std::span<const Village::VillageDefinition> villages, std::span<const MapPatch> patches)
+    : View(UiKit::Layer("Fête")), _map(Root().Add<RoadMap>(villages, patches)),
+      _veil(Root().Add(UiKit::Layer("Fondu"))), _caption(Root().Add("Légende")),
+      _title(_caption.Add(UiKit::Title("", 68))), _subtitle(_caption.Add(UiKit::Text("", 38))) {
     Root().TakesPointer();
     _veil.Background(Palette::Shadow);
     _caption.Absolute().Left(60).Right(60).Top(Percent(8));
     Shadowed(_title).Outline(1.5f, Palette::Shadow.WithAlpha(0.85f));
     Shadowed(_subtitle).Centered().Italic().MarginTop(10);
-    Root().Add(UiKit::Small("Passer", [this] { OnSkip.Raise(); })).Absolute().Top(64).Right(40);
+
+    Button& skip = Root().Add(UiKit::Small("Passer", [this] { OnSkip.Raise(); }));
+    skip.Absolute().Top(64).Right(40).Background(Palette::Night); // the map's yellow border passes behind it
 }
 
 void FestivalView::ShowRoad(bool visible, float lit, float delta) {

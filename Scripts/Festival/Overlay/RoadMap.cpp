@@ -33,14 +33,15 @@ constexpr Vec2 FocusShare{0.5f, 0.54f}; // of the screen: a little low, to clear
 
 constexpr float HemHeight = 26;
 constexpr Color Cloth{0.42f, 0.1f, 0.1f, 1};
+constexpr Color Sea = Palette::Hex("#173462");
 
 Vec2 ToSheet(Vec2 place) {
     return Vec2(place.x - BeninRoad::West, BeninRoad::North - place.y) * PointsPerDegree;
 }
 
-Element& AddLight(Element& parent, const Engine::Sprite* sprite, float size, Vec2 center, Color tone) {
-    Element& light = parent.Add(UiKit::Picture(sprite, size, size));
-    return light.Absolute().Left(center.x - size / 2).Top(center.y - size / 2).Tint(tone);
+Element& AddPicture(Element& parent, const Engine::Sprite* sprite, float size, Vec2 center, Color tone = {}) {
+    Element& picture = parent.Add(UiKit::Picture(sprite, size, size));
+    return picture.Absolute().Left(center.x - size / 2).Top(center.y - size / 2).Tint(tone);
 }
 
 void TraceCountry(Painter& painter) {
@@ -67,12 +68,77 @@ void Stitch(Painter& painter, Vec2 from, Vec2 to, float share) {
     }
 }
 
+/// Traces a thread across the country at a latitude, leaving out what lies beyond the border.
+void TraceWeft(Painter& painter, float latitude) {
+    std::array<float, 8> crossings{};
+    std::size_t count = 0;
+    for (Vec2 from = BeninRoad::Outline().back(); const Vec2& to : BeninRoad::Outline()) {
+        if ((from.y < latitude) != (to.y < latitude))
+            crossings.at(count++) = Engine::Lerp(from.x, to.x, Engine::InverseLerp(from.y, to.y, latitude));
+        from = to;
+    }
+    std::ranges::sort(std::span(crossings).first(count));
+    for (std::size_t i = 0; i < count; i += 2) {
+        painter.MoveTo(ToSheet({crossings[i], latitude}));
+        painter.LineTo(ToSheet({crossings[i + 1], latitude}));
+    }
 }
 
-RoadMap::RoadMap(std::span<const Village::VillageDefinition> villages) : Styled("Carte du pays"), _sheet(Add()) {
+void DrawCountry(Painter& painter) {
+    TraceCountry(painter);
+    painter.SetFillColor(Cloth);
+    painter.Fill();
+
+    const auto weave = [&](float first, float spacing, Color color, float width) {
+        painter.BeginPath();
+        for (float y = first; y < MapHeight; y += spacing)
+            TraceWeft(painter, BeninRoad::North - y / PointsPerDegree);
+        Stroke(painter, color, width);
+    };
+    weave(3, 6, Palette::Shadow.WithAlpha(0.22f), 2);
+    weave(24, 48, Palette::ClothRed.WithAlpha(0.16f), 4);
+
+    painter.SetLineCap(LineCap::Round);
+    TraceCountry(painter);
+    Stroke(painter, Palette::ClothYellow, 12);
+    Stroke(painter, Palette::Shadow, 2.5f);
+}
+
+/// The coast runs on past both sides of any screen, and the sea past the bottom of the tallest.
+void DrawSea(Painter& painter) {
+    const Vec2 west = ToSheet({-1, 5.82f});
+    const Vec2 east = ToSheet({5.6f, 6.6f});
+    const Vec2 depth(0, 900);
+    painter.BeginPath();
+    painter.MoveTo(west);
+    painter.LineTo(east);
+    painter.LineTo(east + depth);
+    painter.LineTo(west + depth);
+    painter.ClosePath();
+    painter.SetFillColor(Sea);
+    painter.Fill();
+
+    const Vec2 hem(0, 9);
+    painter.BeginPath();
+    Stitch(painter, west + hem, east + hem, 1);
+    Stroke(painter, Palette::Trance.WithAlpha(0.35f), 2);
+}
+
+}
+
+RoadMap::RoadMap(std::span<const Village::VillageDefinition> villages, std::span<const MapPatch> patches)
+    : Styled("Carte du pays"), _sheet(Add()) {
     FillParent().Clip().Background(Palette::Night);
     _sheet.Absolute().Left(0).Top(0).Size(MapWidth, MapHeight).Origin({0, 0});
-    _sheet.PaintWith([this](Painter& painter) { Draw(painter); });
+    _sheet.PaintWith([](Painter& painter) {
+        DrawSea(painter);
+        DrawCountry(painter);
+    });
+    for (const MapPatch& patch : patches)
+        for (const Vec2& place : patch.Places)
+            AddPicture(_sheet, patch.Sprite, patch.Size, ToSheet(place));
+    _sheet.Add("Route").FillParent().PaintWith([this](Painter& painter) { DrawRoad(painter); });
+
     Add(UiKit::FabricBand(2, HemHeight)).Absolute().Left(0).Right(0).Top(0);
     Add(UiKit::FabricBand(5, HemHeight)).Absolute().Left(0).Right(0).Bottom(0);
 
@@ -98,8 +164,8 @@ void RoadMap::Show(float lit, float delta) {
 }
 
 void RoadMap::AddStop(Vec2 place) {
-    Element& lamp = AddLight(_sheet, Core::ProceduralSprites::SoftGlow(), LampSize, place, Palette::Lamp).Opacity(0);
-    AddLight(lamp, Core::ProceduralSprites::Disc(), HeartSize, Vec2(LampSize / 2), Palette::Ivory);
+    Element& lamp = AddPicture(_sheet, Core::ProceduralSprites::SoftGlow(), LampSize, place, Palette::Lamp).Opacity(0);
+    AddPicture(lamp, Core::ProceduralSprites::Disc(), HeartSize, Vec2(LampSize / 2), Palette::Ivory);
     _stops.push_back({place, &lamp});
 }
 
@@ -112,13 +178,8 @@ void RoadMap::Follow(float zoom, float away, float delta) {
     _sheet.Scale(zoom).Translate(Bounds().Size() * FocusShare - _focus * zoom);
 }
 
-void RoadMap::Draw(Painter& painter) const {
+void RoadMap::DrawRoad(Painter& painter) const {
     painter.SetLineCap(LineCap::Round);
-    TraceCountry(painter);
-    painter.SetFillColor(Cloth);
-    painter.Fill();
-    Stroke(painter, Palette::ClothYellow, 12);
-    Stroke(painter, Palette::Shadow, 2.5f);
 
     // The way to the next village is sewn while this one's lamp lights.
     painter.BeginPath();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Element.h"
+#include "Scripts/Festival/Stage/FestivalArt.h"
 #include "Scripts/Village/VillageDefinition.h"
 
 namespace Kovalune::Festival {
@@ -9,7 +10,7 @@ namespace Kovalune::Festival {
 /// close to the first one and draws back to the whole country. A village that `BeninRoad` does not know is left out.
 class RoadMap final : public Engine::UI::Styled<RoadMap, Engine::UI::Element> {
 public:
-    explicit RoadMap(std::span<const Village::VillageDefinition> villages);
+    RoadMap(std::span<const Village::VillageDefinition> villages, std::span<const MapPatch> patches);
 
     /// `lit` counts the villages, with the fraction of the one that is lighting.
     void Show(float lit, float delta);
@@ -22,7 +23,7 @@ private:
 
     void AddStop(Engine::Vec2 place);
     void Follow(float zoom, float away, float delta);
-    void Draw(Engine::UI::Painter& painter) const;
+    void DrawRoad(Engine::UI::Painter& painter) const;
 
     Engine::UI::Element& _sheet;
     std::vector<Stop> _stops;

@@ -36,7 +36,7 @@ Sky::Sky(StageProps props, const FestivalArt& art, StageFrame frame) : _props(pr
 
     const Vec2 moon(-3.5f, frame.HalfHeight - 1);
     _moon = {&props.Add("Halo de lune", glow, moon, 4.4f, HaloOrder, MoonTone),
-             &props.Add("Lune", disc, moon, 1.1f, OrbOrder, MoonTone)};
+             &props.Add("Lune", art.Moon ? art.Moon : disc, moon, 1.1f, OrbOrder, MoonTone)};
     _sun = {&props.Add("Halo du soleil", glow, {}, 9, HaloOrder, SunTone),
             &props.Add("Soleil", disc, {}, 2.4f, OrbOrder, SunTone)};
 }
