@@ -6,8 +6,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texturePoint;
 layout(location = 2) in vec4 color;
 
-uniform vec4 view;   // pixels to clip space: scale, offset
-uniform vec4 region; // the sprite's place in the atlas: corner, size
+uniform vec4 view; // pixels to clip space: scale, offset
 
 out vec4 paint;
 #ifndef PLAIN
@@ -22,7 +21,7 @@ void main() {
     float lightness = sqrt(dot(color.rgb, vec3(0.2126, 0.7152, 0.0722)) / max(color.a, 0.001));
     uv = vec3(texturePoint, clamp(2.0 * lightness - 0.9, -0.7, 0.7));
 #elif defined(PICTURE)
-    uv = vec3(region.xy + texturePoint * region.zw, 0.0);
+    uv = vec3(fract(texturePoint.x), texturePoint.y, floor(texturePoint.x)); // the whole part is the atlas's page
 #endif
 }
 
@@ -44,14 +43,13 @@ void main() {
 #elif defined(PICTURE)
 
 uniform highp sampler2DArray atlas;
-uniform float page;
 in vec3 uv;
 
 // Leaning toward the larger mip level keeps painted detail crisp.
 const float Sharpness = -0.45;
 
 void main() {
-    result = paint * texture(atlas, vec3(uv.xy, page), Sharpness);
+    result = paint * texture(atlas, uv, Sharpness);
 }
 
 #else

@@ -10,7 +10,7 @@ CANVAS = (-52, -52, 52, 52)
 
 
 def moon():
-    seas = "".join(patch(oval(x, y, radius), "#E6DCC8", depth=0, rim="#D2C6B8", drop=0)
+    seas = "".join(patch(oval(x, y, radius), "#F2EADA", depth=0, rim="#E6DCCC", drop=0)
                    for x, y, radius in ((-15, -16, 11), (13, -21, 6), (17, 8, 13), (-17, 17, 7), (-2, 30, 4)))
     return cloth(oval(0, 0, 49), "#FFFCF0", pattern=seas, depth=4, light=0, stitch=5, thread="#C8B48C", drop=0)
 

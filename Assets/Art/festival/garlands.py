@@ -32,7 +32,8 @@ def _lantern(colour, drop):
     """A pierced calabash with a flame inside, hanging from the origin."""
     light = glow(0, 13, 13, 14, "#FFFBE6", 1, ((0, 1), (0.4, 0.85), (1, 0)))
     ribs = "".join(stroke(oval(0, 13, half, 13), shade(colour, 0.2), 0.9, 0.5, closed=True) for half in (4, 8.5))
-    body = (glow(0, 13, 46, 46, colour, 0.5) + patch(oval(0, 13, 11.5, 13), colour, pattern=light + ribs, depth=0, drop=0)
+    body = (glow(0, 13, 46, 46, colour, 0.5)
+            + patch(oval(0, 13, 11.5, 13), colour, pattern=light + ribs, depth=0, drop=0)
             + patch(box(-5, -2, 10, 4), WOOD) + ellipse(0, 26, 4, 1.6, WOOD) + stroke([(0, 27), (0, 35)], RED, 2.4))
     return stroke([(0, 0), (0, drop)], shade(STRAW), 1.2) + place(body, 0, drop)
 

@@ -42,13 +42,15 @@ def drummer(striking):
     skin, colour = SKINS[2], IVORY
     left = ((-18, -58), (8, -54)) if striking else ((-40, -76), (-30, -101))
     right = ((33, -76), (41, -99)) if striking else ((32, -70), (26, -54))
-    return (_seated(skin, folk.soft_cap(RED), colour, folk.stripes(RED), INDIGO, striking) + place(_drum(), 16, 7, angle=5)
+    return (_seated(skin, folk.soft_cap(RED), colour, folk.stripes(RED), INDIGO, striking)
+            + place(_drum(), 16, 7, angle=5)
             + folk.arm([LEFT_SHOULDER, *left], skin, colour) + folk.arm([RIGHT_SHOULDER, *right], skin, colour))
 
 
 def bell_player(striking):
     skin, colour = SKINS[0], "#2E9C8A"
-    cone = patch(symmetric("M0 0L2 0Q4 -16 10 -38Q5 -41 0 -41"), IRON, depth=4) + ellipse(0, -39, 8.5, 2.4, shade(IRON, 0.7))
+    cone = (patch(symmetric("M0 0L2 0Q4 -16 10 -38Q5 -41 0 -41"), IRON, depth=4)
+            + ellipse(0, -39, 8.5, 2.4, shade(IRON, 0.7)))
     bells = place(cone, 0, 0, 0.72, 26) + place(cone, angle=-6) + stroke([(0, 8), (0, -2)], RED, 4)
     elbow, hand, angle = ((-16, -56), (6, -62), 58) if striking else ((-36, -62), (-32, -84), -12)
     stick = place(stroke([(0, 5), (0, -34)], tint(STRAW, 0.2), 3), *hand, angle=angle)

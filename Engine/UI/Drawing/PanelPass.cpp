@@ -47,12 +47,13 @@ void PanelPass::Draw(const RenderSettings&) {
     if (list.Indices.empty())
         return;
 
+    GatherBatches(list);
+
     const Gpu::DriverTime driver(_context.Gpu);
     UploadGlyphs(_panel._canvas->Glyphs());
-    _mesh.Upload(std::as_bytes(std::span(list.Vertices)), list.Indices);
-    for (const DrawList::Batch& batch : list.Batches) {
-        if (batch.IndexCount == 0 || !Prepare(batch))
-            continue;
+    _mesh.Upload(std::as_bytes(std::span(_vertices)), list.Indices);
+    for (const DrawList::Batch& batch : _batches) {
+        Prepare(batch.Kind);
         _context.Gpu.DrawInto(_context.Screen, batch.Kind == Shading::Opaque ? Blend::Replace : Blend::Premultiplied);
         _context.Gpu.Draw(_mesh, batch.FirstIndex, batch.IndexCount);
     }
@@ -72,23 +73,43 @@ void PanelPass::UploadGlyphs(GlyphAtlas& glyphs) {
                     glyphs.Pixels() + std::ptrdiff_t{rows.First} * Side);
 }
 
-bool PanelPass::Prepare(const DrawList::Batch& batch) {
-    if (batch.Kind == Shading::Glyphs) {
-        Use(_glyphShader, "GLYPHS").Set("glyphs", *_glyphs, 0);
-    } else if (batch.Kind != Shading::Picture) {
-        Use(_plainShader, "PLAIN");
-    } else if (const std::optional<AtlasRegion> region = _context.Atlas.Place(*batch.Picture, DetailOf(batch))) {
-        constexpr float Whole = std::numeric_limits<std::uint16_t>::max();
-        const Vec2 min = Vec2(region->Left, region->Bottom) / Whole;
-        const Vec2 size = Vec2(region->Right, region->Top) / Whole - min;
-        Use(_pictureShader, "PICTURE")
-            .Set("atlas", _context.Atlas.Contents(), 0)
-            .Set("region", min.x, min.y, size.x, size.y)
-            .Set("page", static_cast<float>(region->Page));
-    } else {
-        return false;
+void PanelPass::GatherBatches(const DrawList& list) {
+    _vertices.resize(list.Vertices.size());
+    std::ranges::copy(list.Vertices, _vertices.begin());
+    _batches.clear();
+    for (const DrawList::Batch& batch : list.Batches) {
+        if (batch.IndexCount == 0 || (batch.Kind == Shading::Picture && !PointAtAtlas(list, batch)))
+            continue;
+        DrawList::Batch* last = _batches.empty() ? nullptr : &_batches.back();
+        if (last && last->Kind == batch.Kind && last->FirstIndex + last->IndexCount == batch.FirstIndex)
+            last->IndexCount += batch.IndexCount;
+        else
+            _batches.push_back(batch);
     }
+}
+
+bool PanelPass::PointAtAtlas(const DrawList& list, const DrawList::Batch& batch) {
+    const std::optional<AtlasRegion> region = _context.Atlas.Place(*batch.Picture, DetailOf(batch));
+    if (!region)
+        return false;
+    constexpr float Whole = std::numeric_limits<std::uint16_t>::max();
+    const Vec2 min = Vec2(region->Left, region->Bottom) / Whole;
+    const Vec2 size = Vec2(region->Right, region->Top) / Whole - min;
+    const Vec2 page(region->Page, 0); // rides in the whole part of u, which a cell's border keeps clear of 0 and 1
+
+    const auto [first, last] = std::ranges::minmax(std::span(list.Indices).subspan(batch.FirstIndex, batch.IndexCount));
+    for (Vertex& vertex : std::span(_vertices).subspan(first, last - first + 1))
+        vertex.Uv = page + min + vertex.Uv * size;
     return true;
+}
+
+void PanelPass::Prepare(Shading kind) {
+    if (kind == Shading::Glyphs)
+        Use(_glyphShader, "GLYPHS").Set("glyphs", *_glyphs, 0);
+    else if (kind == Shading::Picture)
+        Use(_pictureShader, "PICTURE").Set("atlas", _context.Atlas.Contents(), 0);
+    else
+        Use(_plainShader, "PLAIN");
 }
 
 const Shader& PanelPass::Use(std::optional<Shader>& shader, std::string_view variant) {

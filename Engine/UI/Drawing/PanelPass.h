@@ -21,13 +21,18 @@ public:
 
 private:
     void UploadGlyphs(GlyphAtlas& glyphs);
+    /// Fills `_vertices` and `_batches`. Pictures share the atlas, so a run of them becomes one batch.
+    void GatherBatches(const DrawList& list);
     /// False when the batch's picture cannot be drawn.
-    bool Prepare(const DrawList::Batch& batch);
+    bool PointAtAtlas(const DrawList& list, const DrawList::Batch& batch);
+    void Prepare(DrawList::Shading kind);
     const Shader& Use(std::optional<Shader>& shader, std::string_view variant);
 
     Panel& _panel;
     DrawContext _context;
     Mesh _mesh;
+    std::vector<DrawList::Vertex> _vertices;
+    std::vector<DrawList::Batch> _batches;
     std::optional<Texture> _glyphs;
     std::optional<Shader> _plainShader, _glyphShader, _pictureShader; // compiled when first needed
 };

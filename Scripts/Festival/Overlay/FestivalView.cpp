@@ -12,8 +12,9 @@ namespace {
 /// How far below its place a caption starts to appear.
 constexpr float CaptionRise = 18;
 
+/// For words that must read over the moon, the trees and the dawn.
 Label& Shadowed(Label& label) {
-    return label.Shadow({0, 3}, 6, Palette::Shadow.WithAlpha(0.9f));
+    return label.Shadow({0, 3}, 6, Palette::Shadow.WithAlpha(0.9f)).Outline(1.5f, Palette::Shadow.WithAlpha(0.85f));
 }
 
 }
@@ -25,7 +26,7 @@ FestivalView::FestivalView(std::span<const Village::VillageDefinition> villages,
     Root().TakesPointer();
     _veil.Background(Palette::Shadow);
     _caption.Absolute().Left(60).Right(60).Top(Percent(8));
-    Shadowed(_title).Outline(1.5f, Palette::Shadow.WithAlpha(0.85f));
+    Shadowed(_title);
     Shadowed(_subtitle).Centered().Italic().MarginTop(10);
 
     Button& skip = Root().Add(UiKit::Small("Passer", [this] { OnSkip.Raise(); }));

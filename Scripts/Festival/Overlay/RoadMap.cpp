@@ -32,7 +32,10 @@ constexpr float FollowSpeed = 3.5f;
 constexpr Vec2 FocusShare{0.5f, 0.54f}; // of the screen: a little low, to clear the caption
 
 constexpr float HemHeight = 26;
-constexpr Color Cloth{0.42f, 0.1f, 0.1f, 1};
+
+/// Opaque shapes are drawn apart from their soft edges: a hair of transparency keeps the whole country in one batch.
+constexpr float Solid = 0.998f;
+constexpr Color Cloth{0.42f, 0.1f, 0.1f, Solid};
 constexpr Color Sea = Palette::Hex("#173462");
 
 Vec2 ToSheet(Vec2 place) {
@@ -42,6 +45,17 @@ Vec2 ToSheet(Vec2 place) {
 Element& AddPicture(Element& parent, const Engine::Sprite* sprite, float size, Vec2 center, Color tone = {}) {
     Element& picture = parent.Add(UiKit::Picture(sprite, size, size));
     return picture.Absolute().Left(center.x - size / 2).Top(center.y - size / 2).Tint(tone);
+}
+
+/// Darkens the top of the map, strip by strip, so that the caption reads over whatever is sewn behind it.
+void AddShade(Element& map) {
+    constexpr int Strips = 40;
+    constexpr float Depth = 0.9f;
+    Element& shade = map.Add("Ombre").Absolute().Left(0).Right(0).Top(0).Height(Percent(30));
+    for (int strip = 0; strip < Strips; ++strip) {
+        const float dark = FestivalMoment::Ease(Engine::InverseLerp(Strips, 0.45f * Strips, static_cast<float>(strip)));
+        shade.Add().Grow().Background(Palette::Night.WithAlpha(Depth * dark));
+    }
 }
 
 void TraceCountry(Painter& painter) {
@@ -100,8 +114,8 @@ void DrawCountry(Painter& painter) {
 
     painter.SetLineCap(LineCap::Round);
     TraceCountry(painter);
-    Stroke(painter, Palette::ClothYellow, 12);
-    Stroke(painter, Palette::Shadow, 2.5f);
+    Stroke(painter, Palette::ClothYellow.WithAlpha(Solid), 12);
+    Stroke(painter, Palette::Shadow.WithAlpha(Solid), 2.5f);
 }
 
 /// The coast runs on past both sides of any screen, and the sea past the bottom of the tallest.
@@ -139,6 +153,7 @@ RoadMap::RoadMap(std::span<const Village::VillageDefinition> villages, std::span
             AddPicture(_sheet, patch.Sprite, patch.Size, ToSheet(place));
     _sheet.Add("Route").FillParent().PaintWith([this](Painter& painter) { DrawRoad(painter); });
 
+    AddShade(*this);
     Add(UiKit::FabricBand(2, HemHeight)).Absolute().Left(0).Right(0).Top(0);
     Add(UiKit::FabricBand(5, HemHeight)).Absolute().Left(0).Right(0).Bottom(0);
 
