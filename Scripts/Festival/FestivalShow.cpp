@@ -79,8 +79,10 @@ void FestivalShow::Close() {
         return;
     if (_view && _view->HasRoot())
         _view->Root().Destroy();
-    if (_camera)
+    if (_camera) {
         _camera->SetBackground(_cameraColor);
+        _camera->SetEnabled(true);
+    }
     if (_framing)
         _framing->SetEnabled(true); // which brings the camera back to the village
     Object().Destroy();
@@ -160,6 +162,8 @@ void FestivalShow::PlaySounds(const FestivalMoment& moment) {
 }
 
 void FestivalShow::MoveCamera(const FestivalMoment& moment) {
+    // The map hides the whole stage. Left undrawn until then, its pictures are loaded behind the black of the fade.
+    _camera->SetEnabled(moment.Act() != FestivalAct::Road);
     _camera->Object().SetPosition(StagePlace + Vec2(0, CameraHeight(moment)));
     _camera->SetOrthographicSize(_stage->Frame().HalfHeight);
     _camera->SetBackground(Lerp(Backdrop::NightZenith, Backdrop::DawnZenith, moment.Dawn()));

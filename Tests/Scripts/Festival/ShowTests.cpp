@@ -145,13 +145,14 @@ TEST_F(Show, PlaysItsWholeProgrammeThenGivesTheCameraBack) {
 
 TEST_F(Show, ClosesOnceAndLeavesTheDrumPlaying) {
     Open();
-    Play(FestivalAct::Egungun, 0, 1);
+    Play(FestivalAct::Road, 0, 1);
     FestivalShow& show = *Running;
     show.Close();
     show.Close();
     Seconds(1);
     EXPECT_EQ(Endings, 1);
     EXPECT_FALSE(Running);
+    EXPECT_TRUE(Lens().IsEnabled());
     EXPECT_TRUE(Rig.Drum.IsRunning());
 }
 
