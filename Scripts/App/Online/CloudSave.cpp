@@ -24,6 +24,10 @@ std::string CloudCopy(PlayerProfile profile) {
     return Engine::ToJson(std::move(profile));
 }
 
+std::pair<int, int> NameOf(const OnlineAccount& account) {
+    return {account.NameTitle, account.NamePlace};
+}
+
 PlayerProfile ReadCloudCopy(const AccountResponse& reply) {
     constexpr const char* Unreadable = "La sauvegarde en ligne est illisible.";
     if (reply.Save.empty())
@@ -68,6 +72,8 @@ Task<> CloudSave::EnsureAccount() {
 }
 
 Task<> CloudSave::Push(bool now) {
+    if (now && IsBusy())
+        _pushFollows = true;
     if (!(now ? CanUpload() : IsDue()))
         co_return;
     _lastAttempt = _host.Seconds();
@@ -100,14 +106,20 @@ Task<> CloudSave::Attempt(Task<> (CloudSave::*operation)(Identity)) {
     }
     attempt.reset();
     OnChanged.Raise();
+    if (std::exchange(_pushFollows, false))
+        Push(true);
     if (unexpected)
         std::rethrow_exception(unexpected);
 }
 
 Task<> CloudSave::Register(Identity sender) {
-    const int title = _profile().Account.NameTitle;
-    const int place = _profile().Account.NamePlace;
-    const AccountResponse reply = co_await _client.Register(sender.PlayerId, sender.Code, title, place);
+    std::pair sent = NameOf(_profile().Account);
+    const AccountResponse reply = co_await _client.Register(sender.PlayerId, sender.Code, sent.first, sent.second);
+    // Nobody else sends the name of an account that is not yet registered, and the player may have changed it since.
+    while (sender == InPlay() && sent != NameOf(_profile().Account)) {
+        sent = NameOf(_profile().Account);
+        co_await _client.Rename(sender.PlayerId, sender.Code, sent.first, sent.second);
+    }
     if (sender != InPlay())
         co_return;
     OnlineAccount& account = _profile().Account;

@@ -37,7 +37,8 @@ public:
     /// Here and in `Push`, a server failure is logged and kept for `Status`, not thrown.
     Engine::Task<> EnsureAccount();
 
-    /// Uploads the profile if it has changed; `now` skips the wait between uploads.
+    /// Uploads the profile if it has changed; `now` skips the wait between uploads, and when a request is already
+    /// under way, makes the upload follow it.
     Engine::Task<> Push(bool now);
 
     /// Fetches the game of a recovery code, and changes nothing. Fails with a `ServerException`.
@@ -68,6 +69,7 @@ private:
     std::function<Run::Progress::PlayerProfile&()> _profile;
     std::function<void()> _writeLocal;
     bool _dirty = true;
+    bool _pushFollows = false;    // an urgent push is waiting for the attempt under way
     std::weak_ptr<bool> _attempt; // held by the attempt under way, so that a cancelled one lets go too
     double _lastAttempt = -std::numeric_limits<double>::infinity(); // on the host's clock
     std::string _problem;                                           // the last refusal; being offline is not one

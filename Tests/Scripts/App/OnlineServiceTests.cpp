@@ -181,6 +181,33 @@ TEST(CloudSave, UploadsOnlyChangesAndTriesAgainAfterARefusal) {
     EXPECT_EQ(network.Requests().size(), 4u);
 }
 
+TEST(CloudSave, QuittingDuringAnUploadStillSendsTheLastChange) {
+    const Tests::LocalServer server;
+    Phone phone(server.Url());
+    phone.Await(phone.Cloud.EnsureAccount());
+    phone.Cloud.Push(false);
+
+    phone.Profile.Earn(321);
+    phone.Cloud.MarkChanged();
+    phone.Cloud.Push(true);
+    phone.Stage.Runtime().Quit();
+
+    Phone other(server.Url());
+    EXPECT_EQ(other.Await(other.Cloud.Restore(phone.Profile.Account.RecoveryCode)).Cowries, 321);
+}
+
+TEST(CloudSave, ANameChosenDuringTheRegistrationReachesTheServer) {
+    const Tests::LocalServer server;
+    Phone phone(server.Url());
+    phone.Profile.Account = {.RecoveryCode = AnyCode, .NameTitle = 1, .NamePlace = 2};
+    const Engine::Task<> registration = phone.Cloud.EnsureAccount();
+    phone.Profile.Account.NamePlace = 9;
+    phone.Await(registration);
+
+    EXPECT_TRUE(phone.Stored.Account.Registered);
+    EXPECT_EQ(phone.Await(phone.Client.Restore(AnyCode)).NamePlace, 9);
+}
+
 TEST(CloudSave, ALateAnswerNeverWritesIntoAnotherAccount) {
     for (const bool registered : {false, true}) {
         for (const int status : {200, 403}) {
