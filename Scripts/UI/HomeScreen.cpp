@@ -22,7 +22,7 @@ Label& AddDetail(Element& row) {
 }
 
 std::unique_ptr<Button> Entry(std::string_view text, Engine::Event<>& event) {
-    auto button = Secondary(text, [&event] { event.Raise(); });
+    auto button = Secondary(text, Raising(event));
     button->Background(Backing);
     return button;
 }
@@ -54,8 +54,7 @@ void HomeScreen::ShowUpdate(std::string_view version) {
 
 void HomeScreen::BuildTopRow() {
     Element& row = Root().Add(Row()).AlignItems(Align::Center);
-    _update = &row.Add(Small(
-        "", [this] { OnUpdate.Raise(); }, true));
+    _update = &row.Add(Small("", Raising(OnUpdate), true));
     _update->Background(Palette::Trance).TextColor(Palette::Night).Displayed(false);
     row.Add(Grow());
     row.Add(CowrieCounter(_cowries));
@@ -73,7 +72,7 @@ void HomeScreen::BuildTitle() {
 
 void HomeScreen::BuildMenu() {
     Element& menu = Root().Add();
-    menu.Add(Primary("Veiller ce soir", [this] { OnPlay.Raise(); }));
+    menu.Add(Primary("Veiller ce soir", Raising(OnPlay)));
     _playDetail = &menu.Add(Haloed("", 28, DetailTone)).Centered().MarginTop(8);
     menu.Add(Pair(Entry("Les villages", OnVillages), Entry("Classements", OnRanks)));
     menu.Add(Pair(Entry("Nuit du jour", OnDaily), Entry("Sept nuits", OnWeekly)));
@@ -87,7 +86,7 @@ void HomeScreen::BuildMenu() {
 void HomeScreen::BuildFooter(bool canQuit) {
     Element& footer = Root().Add().AlignItems(Align::Center);
     if (canQuit)
-        footer.Add(Small("Quitter", [this] { OnQuit.Raise(); })).MinWidth(300).MarginBottom(24).Background(Backing);
+        footer.Add(Small("Quitter", Raising(OnQuit))).MinWidth(300).MarginBottom(24).Background(Backing);
     footer.Add(Haloed("Hommage aux gardiens de la nuit du Bénin", 24, WithAlpha(Palette::Straw, 0.55f))).Centered();
 }
 

@@ -36,7 +36,7 @@ HudView::HudView(const Run::NightDirector& director, Run::NightAnnouncer& announ
     // The two sides are equally wide, so that the timer stands in the middle, over the village's name.
     Element& top = root.Add(Row()).AlignItems(Align::Center);
     Element& left = top.Add(Row()).AlignItems(Align::Center).Grow().Basis(0);
-    left.Add(Small("II", [this] { OnPause.Raise(); })).Size(84, 84).PaddingX(0).MarginRight(20).Background(Backing);
+    left.Add(Small("II", Raising(OnPause))).Size(84, 84).PaddingX(0).MarginRight(20).Background(Backing);
     _lamps = &left.Add(Haloed("", 38, Palette::Lamp, true)).TabularDigits();
     _timer = &top.Add(Haloed("", 44, Palette::Ivory, true)).TabularDigits();
     _cords = &top.Add(Row()).JustifyContent(Justify::End).Grow().Basis(0);

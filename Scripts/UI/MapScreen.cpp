@@ -66,8 +66,7 @@ std::unique_ptr<Button> NightChip(int night, bool survived, bool inProgress, boo
 }
 
 MapScreen::MapScreen() : GameScreen("Villages", 1) {
-    Root().Add(Header(
-        "Les villages", [this] { OnBack.Raise(); }, _cowries));
+    Root().Add(Header("Les villages", Raising(OnBack), _cowries));
     _list = &Root().Add<ScrollView>().Grow();
 }
 

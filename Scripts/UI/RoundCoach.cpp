@@ -70,7 +70,7 @@ void RoundCoach::BuildFooter() {
     while (_marks.size() < Lessons.size())
         _marks.push_back(&footer.Add(Picture(Core::ProceduralSprites::Cowrie(), 32, 42)).MarginRight(14));
     footer.Add(Grow());
-    footer.Add(Small("Passer", [this] { OnSkip.Raise(); }));
+    footer.Add(Small("Passer", Raising(OnSkip)));
 }
 
 void RoundCoach::Show() {

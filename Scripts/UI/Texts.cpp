@@ -1,8 +1,8 @@
 #include "Scripts/UI/Texts.h"
 
-#include <fmt/core.h>
+#include "Scripts/Run/Progress/Calendars.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
 namespace Kovalune::UI::Texts {
 
@@ -11,9 +11,9 @@ std::string Count(int count, std::string_view singular, std::string_view plural)
 }
 
 std::string WeeklyScore(int score) {
-    constexpr int PointsPerNight = 10000;
-    return fmt::format("{}, {}", Count(std::max(score, 0) / PointsPerNight, "nuit", "nuits"),
-                       Count(score % PointsPerNight, "cauri", "cauris"));
+    namespace WeeklyNights = Run::Progress::WeeklyNights;
+    return fmt::format("{}, {}", Count(WeeklyNights::NightsIn(score), "nuit", "nuits"),
+                       Count(score % WeeklyNights::NightScore, "cauri", "cauris"));
 }
 
 std::string SeasonPoint(int night, int boCount) {

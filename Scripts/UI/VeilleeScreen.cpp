@@ -31,10 +31,7 @@ VeilleeScreen::VeilleeScreen() : GameScreen("Veillée", 1) {
     // On a tablet, the three cards may be taller than the room that is left.
     _choices = &root.Add<ScrollView>().Grow();
     _worn = &root.Add(Row()).Wrap().JustifyContent(Justify::Center).AlignItems(Align::Center).NoShrink();
-    root.Add(Small("Rentrer à l'accueil", [this] { OnLeave.Raise(); }))
-        .AlignSelf(Align::Center)
-        .MinWidth(300)
-        .MarginTop(20);
+    root.Add(Small("Rentrer à l'accueil", Raising(OnLeave))).AlignSelf(Align::Center).MinWidth(300).MarginTop(20);
     root.Add(Text("Ta saison et tes bo t'attendront ici.", 24, WithAlpha(Palette::Ivory, 0.55f)))
         .Centered()
         .MarginTop(8);
