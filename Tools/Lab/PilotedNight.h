@@ -15,7 +15,7 @@ struct NightPlan {
 
 /// One night of the real game, from dusk, with a pilot at the controls. The player has the default guardian, and one
 /// talisman for each earlier night: the first that the veillée offered, of those owned from the start.
-class PilotedNight : private Engine::Owner {
+class PilotedNight : public Engine::Owner {
 public:
     explicit PilotedNight(const NightPlan& plan, Engine::HeadlessSettings host = {});
 
