@@ -28,6 +28,7 @@ void Renderer::Draw(Scene& scene, PixelSize screenSize) {
     Follow(_overlay, settings.Overlay);
 
     const Camera* camera = Camera::Main(scene);
+    _atlas.Reserve(settings.AtlasPages);
     do {
         if (camera != nullptr && camera->IsActive()) {
             DrawWorld(scene, *camera, settings);

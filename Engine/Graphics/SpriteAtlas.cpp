@@ -36,11 +36,23 @@ bool SpriteAtlas::MakeRoomIfFull() {
     else if (_framesSinceEmptied == 0)
         return false; // even the largest atlas cannot hold this frame: show what did fit
 
+    Empty();
+    return true;
+}
+
+void SpriteAtlas::Reserve(std::size_t pages) {
+    pages = std::min(pages, MostPages);
+    if (pages > _usedHeights.size()) {
+        Allocate(pages);
+        Empty();
+    }
+}
+
+void SpriteAtlas::Empty() {
     std::ranges::fill(_slots, Slot{});
     std::ranges::fill(_usedHeights, 0);
     _shelves.clear();
     _framesSinceEmptied = 0;
-    return true;
 }
 
 std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::Detail detail) {

@@ -33,6 +33,8 @@ public:
 
     /// Ends an attempt at a frame. True when a picture found no room: room has been made, so draw the frame again.
     bool MakeRoomIfFull();
+    /// Grows to that many pages if it has fewer, which empties it. Not to be called within a frame.
+    void Reserve(std::size_t pages);
 
     /// sRGB texels, premultiplied in linear light.
     const Texture& Contents() const { return _texture; }
@@ -58,6 +60,7 @@ private:
     std::optional<AtlasRegion> Admit(const Sprite& sprite, AtlasCell::Detail detail);
     Shelf* FindShelf(PixelSize cell);
     AtlasRegion Upload(std::span<const Pixel> cell, PixelSize picture, Shelf& shelf);
+    void Empty();
     void Allocate(std::size_t pages);
 
     Gpu& _gpu;
