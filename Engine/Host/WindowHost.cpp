@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int MinimisedFrameRate = 10;
+constexpr std::chrono::milliseconds MinimisedNap{100};
 
 DeviceInfo DescribeDesktop() {
     utsname system{};
@@ -91,9 +91,20 @@ void WindowHost::SetKeepsScreenAwake(bool awake) {
 }
 
 double WindowHost::BeginFrame(std::vector<AppEvent>& events) {
+    const auto takeEvents = [&] {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+            Take(event, events);
+    };
+
+    // As on a phone, the app gets one frame to learn that it is in the background, and then no time until it is back.
+    while (_minimised && !_quitting) {
+        std::this_thread::sleep_for(MinimisedNap);
+        _frameBegunAt.reset();
+        takeEvents();
+    }
+
     WaitForFrame();
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-        Take(event, events);
+    takeEvents();
     _input.BeginFrame();
     _screen = _window.Screen();
 
@@ -110,11 +121,10 @@ void WindowHost::Draw(Scene& scene) {
 }
 
 void WindowHost::WaitForFrame() {
-    const int rate = _minimised ? MinimisedFrameRate : _targetFrameRate;
     // A display of the same rate paces the frames itself, and a second clock would beat against it. Ours then runs a
     // little ahead, only in case the driver does not really wait.
-    const bool displayPaces = std::abs(_window.SwapRate() - rate) <= 1;
-    const double period = (displayPaces ? 0.97 : 1.0) / rate;
+    const bool displayPaces = std::abs(_window.SwapRate() - _targetFrameRate) <= 1;
+    const double period = (displayPaces ? 0.97 : 1.0) / _targetFrameRate;
     const double now = Seconds();
     std::this_thread::sleep_for(std::chrono::duration<double>(_frameDueAt - now));
     _frameDueAt = std::max(_frameDueAt, now - period / 2) + period;

@@ -1,6 +1,7 @@
 #include "Engine/Scene/Object.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Sweep.h"
 
 namespace Engine {
 
@@ -90,10 +91,10 @@ void Object::RefreshAxes() {
 }
 
 void Object::FreeDead() {
-    std::erase_if(_components, [](const auto& component) { return !component->IsAlive(); });
-    std::erase_if(_children, [](const auto& child) { return !child->IsAlive(); });
-    for (const auto& child : _children)
-        child->FreeDead();
+    Sweep(_components, _scene._hasDead);
+    Sweep(_children, _scene._hasDead);
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->FreeDead();
 }
 
 }

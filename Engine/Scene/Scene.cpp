@@ -1,6 +1,7 @@
 #include "Engine/Scene/Scene.h"
 
 #include "Engine/Host/Host.h"
+#include "Engine/Scene/Sweep.h"
 
 namespace Engine {
 
@@ -36,14 +37,16 @@ void Scene::StartNewcomers() {
 }
 
 void Scene::FreeDead() {
+    // Freeing runs destructors, and what those destroy takes another round.
+    while (std::exchange(_hasDead, false)) {
+        _routines.DiscardAbandoned();
+        for (auto* list : {&_components, &_newcomers, &_fixedUpdates, &_updates, &_lateUpdates})
+            std::erase_if(*list, [](const Component* component) { return !component->IsAlive(); });
+        Sweep(_roots, _hasDead);
+        for (std::size_t i = 0; i < _roots.size(); ++i)
+            _roots[i]->FreeDead();
+    }
     _routines.DiscardAbandoned();
-    if (!std::exchange(_hasDead, false))
-        return;
-    for (auto* list : {&_components, &_newcomers, &_fixedUpdates, &_updates, &_lateUpdates})
-        std::erase_if(*list, [](const Component* component) { return !component->IsAlive(); });
-    std::erase_if(_roots, [](const auto& root) { return !root->IsAlive(); });
-    for (const auto& root : _roots)
-        root->FreeDead();
 }
 
 template <typename... Args>

@@ -85,6 +85,27 @@ TEST_F(SceneTest, AnObjectDestroyedInItsOwnUpdateFinishesItAndRunsNoMore) {
     EXPECT_THROW(child->Act(), std::logic_error);
 }
 
+TEST_F(SceneTest, WhatADestructorDestroysOrCreatesIsHandledLikeTheRest) {
+    Probe& early = Add("early");
+    Probe& keeper = Add("keeper");
+    Probe& late = Add(Stage.Scene().Create("nest").CreateChild("late"));
+    const std::shared_ptr<void> witness = std::make_shared<int>();
+    early.Act = late.Act = [witness] {};
+    const auto lastWill = [&](void*) {
+        early.Object().Destroy();
+        late.Destroy();
+        Add("heir");
+    };
+    keeper.Act = [will = std::shared_ptr<void>(nullptr, lastWill)] {};
+    keeper.Object().Destroy();
+    Stage.Frames();
+    EXPECT_EQ(witness.use_count(), 1) << "both are freed by the end of the frame";
+
+    Story.clear();
+    Stage.Frames();
+    EXPECT_THAT(Story, testing::AllOf(testing::Contains("heir update"), testing::Each(testing::StartsWith("heir"))));
+}
+
 TEST_F(SceneTest, AnInactiveParentSilencesItsChildren) {
     Object& parent = Stage.Scene().Create("parent");
     const Probe& child = Add(parent.CreateChild("child"));
