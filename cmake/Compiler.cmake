@@ -4,7 +4,11 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+
+# Warnings are errors, except in a player's build with another compiler than ours: a new warning must not stop it.
+if(NOT CMAKE_BUILD_TYPE STREQUAL Release OR "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}" MATCHES "^GNU 12\\.")
+    set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+endif()
 
 # No fused multiply-add: the same seed must give the same night on every device.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers)

@@ -36,14 +36,23 @@ install_packages() {
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing >/dev/null
 }
 
+# How many compilers fit in the machine: one for each core, as long as each has 700 MB.
+compilers() {
+    awk -v cores="$(nproc)" '/^MemAvailable:/ { fit = int($2 / 700000) }
+        END { print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo
+}
+
 # build PRESET FOLDER TARGET...: quiet when there is nothing to do.
 build() {
     local preset=$1 folder=$2
     shift 2
-    if [ ! -f "$folder/build.ninja" ]; then
+    # What an interrupted first run left, or a project that was moved or copied, is configured afresh.
+    if [ ! -f "$folder/build.ninja" ] ||
+        [ ! "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$folder/CMakeCache.txt")" -ef . ]; then
         say "Building into $folder. The first time takes a few minutes."
-        cmake --preset "$preset" --log-level WARNING >/dev/null
+        cmake --preset "$preset" --fresh --log-level WARNING >/dev/null
     fi
+    local -x CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(compilers)}
     if [ -t 2 ]; then
         cmake --build "$folder" --target "$@" >&2
     else
