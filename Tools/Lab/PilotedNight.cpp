@@ -35,8 +35,11 @@ HeadlessGame::Options OptionsFor(const NightPlan& plan, Engine::HeadlessSettings
 
 }
 
-PilotedNight::PilotedNight(const NightPlan& plan, Engine::HeadlessSettings host)
+PilotedNight::PilotedNight(const NightPlan& plan, Engine::HeadlessSettings host,
+                           const std::function<void(Engine::HeadlessHost&)>& prepare)
     : _game(OptionsFor(plan, std::move(host))) {
+    if (prepare)
+        prepare(_game.Host());
     _game.Open();
     _game.Rig().Director.OnNightEnded.Subscribe(*this, [this](const Run::NightResult& result) { _result = result; });
     _game.Flow().PlayVillage(*plan.Village);

@@ -17,7 +17,9 @@ struct NightPlan {
 /// talisman for each earlier night: the first that the veillée offered, of those owned from the start.
 class PilotedNight : public Engine::Owner {
 public:
-    explicit PilotedNight(const NightPlan& plan, Engine::HeadlessSettings host = {});
+    /// `prepare` is called before the game's first frame.
+    explicit PilotedNight(const NightPlan& plan, Engine::HeadlessSettings host = {},
+                          const std::function<void(Engine::HeadlessHost&)>& prepare = {});
 
     HeadlessGame& Game() { return _game; }
 

@@ -34,7 +34,7 @@ private:
     std::span<std::uint8_t> Slot(int slot) const;
 
     Engine::PixelSize _size;
-    std::unique_ptr<std::uint8_t[]> _frames; // left unwritten, so that a night's first frame does not pay for it all
+    std::unique_ptr<std::uint8_t[]> _frames;
     std::vector<float> _times;
     int _next = 0;
     int _filled = 0;

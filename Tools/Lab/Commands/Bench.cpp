@@ -37,7 +37,11 @@ void MeasureDrawnNight(const NightPlan& plan, Engine::JsonMapper& json) {
     constexpr float StretchSeconds = 8;
     const float dawn = plan.Village->NightDuration(plan.Night);
 
-    PilotedNight night(plan);
+    // A game that is drawn from its start also films its clips, as a player's does.
+    PilotedNight night(plan, {}, [](Engine::HeadlessHost& host) {
+        host.StartDrawing(ShippedAssets());
+        host.SetDrawingPaused(true);
+    });
     HeadlessGame& game = night.Game();
     FrameMeter meter(game.Host().StartDrawing(ShippedAssets()));
     for (const float start : {Enemies::WaveDirector::BossProgress * dawn, dawn - StretchSeconds}) {
