@@ -55,6 +55,22 @@ HeadlessGame::Profile HeadlessGame::Initiate(const App::GameData& data) {
     return profile;
 }
 
+HeadlessGame::Profile HeadlessGame::Veteran(int villagesAtPeace, const App::GameData& data) {
+    constexpr int CowriesPerNight = 90;
+    Profile profile = Initiate(data);
+    for (const Village::VillageDefinition& village : data.Villages.Villages()) {
+        profile.UnlockVillage(village.FrenchName);
+        profile.LastVillage = village.FrenchName;
+        if (villagesAtPeace-- == 0)
+            break;
+        for (int night = 1; night <= village.NightsToComplete; ++night) {
+            profile.RecordNight(village.FrenchName, night, true, village.NightsToComplete);
+            profile.Earn(CowriesPerNight);
+        }
+    }
+    return profile;
+}
+
 Engine::UI::Inspector HeadlessGame::Inspect() {
     return Engine::UI::Inspector(Scene().System<Engine::UI::Panel>());
 }
@@ -87,7 +103,7 @@ void HeadlessGame::Open() {
 
 void HeadlessGame::Restart(bool quits) {
     if (quits)
-        _running->Runtime.Quit();
+        Quit();
     _host.Controls().Release();
     _running.emplace(_host, _options);
 }

@@ -32,6 +32,9 @@ public:
     /// A new player who has been through the practice night.
     static Profile Initiate(const App::GameData& data = ShippedData());
 
+    /// A player who has brought peace to that many villages, and kept the cowries.
+    static Profile Veteran(int villagesAtPeace, const App::GameData& data = ShippedData());
+
     const App::GameData& Data() const { return *_options.Data; }
     Engine::HeadlessHost& Host() { return _host; }
     Engine::Scene& Scene() { return _running->Runtime.Scene(); }
@@ -53,6 +56,9 @@ public:
 
     /// Plays the first frames and the splash.
     void Open();
+
+    /// Lets the game save and send its last requests. No frame may follow.
+    void Quit() { _running->Runtime.Quit(); }
 
     /// Ends the game, by quitting or as a crash would, and builds it anew on the same host and folders.
     void Restart(bool quits = true);

@@ -25,6 +25,9 @@ constexpr Command Table[] = {
     {"bench", "", "Measures the frames of the busiest night, and of 10,000 moving sprites.", Commands::Bench},
     {"balance", "[--village NAME]... [--seeds N] [--threads N]",
      "Plays every village over seeds 1 to N (20), and tells how often each pilot holds it.", Commands::Balance},
+    {"campaign", "[--seed S]", "Plays from a new profile to the festival's gifts, by touch alone.", Commands::Campaign},
+    {"monkey", "[--seed S] [--minutes M]",
+     "Touches, types, restarts and upsets the server at random, for M minutes (10) of game time.", Commands::Monkey},
 };
 
 std::string Help() {

@@ -10,5 +10,7 @@ void Night(Engine::CommandLine& arguments);
 void Gallery(Engine::CommandLine& arguments);
 void Bench(Engine::CommandLine& arguments);
 void Balance(Engine::CommandLine& arguments);
+void Campaign(Engine::CommandLine& arguments);
+void Monkey(Engine::CommandLine& arguments);
 
 }

@@ -14,8 +14,8 @@ struct Room {
 };
 
 constexpr Room Rooms[] = {
-    {"village", GalleryRooms::Villages},
-    {"art", GalleryRooms::Art},
+    {"screen", GalleryRooms::Pages},      {"screen", GalleryRooms::Nights},    {"screen", GalleryRooms::Online},
+    {"festival", GalleryRooms::Festival}, {"village", GalleryRooms::Villages}, {"art", GalleryRooms::Art},
 };
 
 constexpr std::pair TallPhone{540, 1200};

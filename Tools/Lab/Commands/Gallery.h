@@ -29,6 +29,10 @@ private:
 /// The gallery's rooms, one to a file. "Gallery.cpp" lists them.
 namespace GalleryRooms {
 
+void Pages(Gallery& gallery);
+void Nights(Gallery& gallery);
+void Online(Gallery& gallery);
+void Festival(Gallery& gallery);
 void Villages(Gallery& gallery);
 void Art(Gallery& gallery);
 
