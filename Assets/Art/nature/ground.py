@@ -141,13 +141,13 @@ def laterite(chance):
 
 def sand(chance):
     """The coast: rippled by the wind, strewn with shells, held by creepers."""
-    soil = "#BE9478"
+    soil = "#C8926C"
 
     def marks(bare):
         return (scatter(chance, SIZE, 60, lambda: _wind_ripples(chance, soil), bare)
                 + scatter(chance, SIZE, 30, lambda: shell(chance), bare))
 
-    return _land(chance, soil, "#788C60", "#8CB068", "#DCC8B0", 0.95, marks, 80)
+    return _land(chance, soil, "#6C9060", "#8CB068", "#DCC8B0", 0.95, marks, 80)
 
 
 def savanna(chance):
@@ -157,12 +157,12 @@ def savanna(chance):
     def marks(bare):
         return scatter(chance, SIZE, 12, lambda: _cracks(chance, shade(soil, 0.5)), bare)
 
-    return _land(chance, soil, "#687C4C", "#9CA660", "#C4AC98", -0.25, marks, 230)
+    return _land(chance, soil, "#62824A", "#9CA660", "#C4AC98", -0.25, marks, 230)
 
 
 def sahel(chance):
     """The far north in the dry season: cracked clay and straw."""
-    soil = "#B2785A"
+    soil = "#C07A52"
 
     def marks(bare):
         return (scatter(chance, SIZE, 38, lambda: _cracks(chance, shade(soil, 0.55)), bare)

@@ -28,7 +28,7 @@ class Gloom:
         """One bright edge round all the shapes together, to be drawn under them."""
         edges = [outline(shape) for shape in shapes]
         return "".join(place("".join(stroke(edge, self.rim, width, closed=True) for edge in edges), opacity=opacity)
-                       for width, opacity in ((12, 0.07), (7.5, 0.13), (3.4, 1)))
+                       for width, opacity in ((13, 0.1), (8.5, 0.2), (4.2, 1)))
 
     def figure(self, parts):
         """Pieces given from back to front as (shape, options), inside a common halo."""

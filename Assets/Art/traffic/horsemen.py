@@ -25,9 +25,12 @@ def _leg(x, phase, hind, coat):
 
 def _locks(roots, length, phase):
     """Hair that streams behind."""
-    return "".join(fill(ribbon(curve([(x, y), (x - length * 0.4, y - length * 0.3),
-                                      (x - length, y + length * (0.08 * index % 0.4 + 0.15 * sin(phase + 50 * index)))]), 8),
-                        tint(HAIR, index % 2 * 0.12)) for index, (x, y) in enumerate(roots))
+    drawing = ""
+    for index, (x, y) in enumerate(roots):
+        sag = 0.08 * index % 0.4 + 0.15 * sin(phase + 50 * index)
+        lock = curve([(x, y), (x - length * 0.4, y - length * 0.3), (x - length, y + length * sag)])
+        drawing += fill(ribbon(lock, 8), tint(HAIR, index % 2 * 0.12))
+    return drawing
 
 
 def _horse(coat, trappings, phase):
@@ -39,7 +42,8 @@ def _horse(coat, trappings, phase):
     quilt = triangles(hem, 7, 10, [IVORY, INDIGO]) + "".join(diamond(x, -68, 5, 7, IVORY) for x in (-32, -20, 16))
     return (_locks([(-44, -76)] * 5, 42, phase) + _locks(spaced([(48, -116), (32, -104), (22, -88)], 7), 20, phase)
             + body + head + cloth("M-38 -84Q-8 -78 20 -86L23 -46Q-10 -39 -42 -46Z", trappings, pattern=quilt)
-            + stroke("M24 -90Q34 -74 47 -70", trappings, 7) + beads(smooth([(24, -84), (34, -71), (46, -64)]), 5, 2.6, [YELLOW])
+            + stroke("M24 -90Q34 -74 47 -70", trappings, 7)
+            + beads(smooth([(24, -84), (34, -71), (46, -64)]), 5, 2.6, [YELLOW])
             + beads(smooth(hem), 9, 2.4, [YELLOW, RED]))
 
 
@@ -49,12 +53,14 @@ def _rider(robe, turban, trappings, phase):
              + patch(f"M46 -162Q32 -168 14 {-160 + flutter}Q28 -154 37 -151Z", trappings))
     gown = cloth(f"M-4 -128L10 -126Q14 -104 10 -92L17 -66L0 -62Q-14 -80 -36 {-84 + flutter}Q-18 -100 -4 -128Z", robe,
                  pattern=stroke("M7 -124Q0 -112 10 -102", shade(trappings, 0.1), 3))
-    head = (patch(f"M-2 -140Q-16 -142 -28 {-132 - flutter}Q-12 -130 -1 -133Z", turban) + patch(oval(6, -135, 7.5, 9), SKIN)
+    head = (patch(f"M-2 -140Q-16 -142 -28 {-132 - flutter}Q-12 -130 -1 -133Z", turban)
+            + patch(oval(6, -135, 7.5, 9), SKIN)
             + patch("M-5 -134Q-9 -154 5 -154Q18 -153 15 -140Q4 -141 -5 -134Z", turban,
                     pattern=stroke("M-6 -140Q4 -148 16 -146", shade(turban), 1.2)) + dot(10, -136, 1.1, DOORWAY))
     return (patch("M4 -68L14 -68L14 -56L22 -52L5 -51Z", shade(RED, 0.2)) + gown + head + lance
             + stroke("M16 -112Q40 -92 66 -88", STRAW, 1.3)
-            + patch(ribbon(smooth([(0, -121), (0, -108), (11, -116)]), 13, trunk), tint(robe, 0.15)) + dot(11, -120, 4, SKIN))
+            + patch(ribbon(smooth([(0, -121), (0, -108), (11, -116)]), 13, trunk), tint(robe, 0.15))
+            + dot(11, -120, 4, SKIN))
 
 
 def _horseman(coat, trappings, robe, turban, phase):
@@ -67,4 +73,5 @@ def _horseman(coat, trappings, robe, turban, phase):
 
 
 def riders(phase):
-    return "".join(place(_horseman(*colours, phase + 130 * index), x, y) for index, (x, y, *colours) in enumerate(RIDERS))
+    return "".join(place(_horseman(*colours, phase + 130 * index), x, y)
+                   for index, (x, y, *colours) in enumerate(RIDERS))

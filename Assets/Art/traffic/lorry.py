@@ -20,7 +20,8 @@ def _load(top, bottom):
     """The painted body, and the sacks roped down on it."""
     chance = Chance("lorry", top)
     rows = range(top + 8, bottom - 14, 25)
-    sacks = "".join(bale(chance, x + chance.spread(3), y - (12 if x == 0 else 0), 22) for y in rows for x in (-33, 33, 0))
+    sacks = "".join(bale(chance, x + chance.spread(3), y - (12 if x == 0 else 0), 22)
+                    for y in rows for x in (-33, 33, 0))
     ropes = "".join(stroke(curve([(-56, y + 14), (-40, y - 22), (40, y - 22), (56, y + 14)]), colour, 2.4)
                     for y, colour in zip(rows[1::2], (RED, INDIGO, RED, INDIGO)))
     return cloth(rounded(-57, top, 114, bottom - top, 6), TEAL) + sacks + ropes
@@ -43,9 +44,9 @@ def coming():
     grille = patch(rounded(-21, 103, 42, 22, 4), IRON,
                    pattern="".join(stroke([(x, 104), (x, 124)], IVORY, 1.6) for x in range(-15, 16, 6)))
     wing_mirror = stroke("M48 80L60 76", IRON, 2.5) + patch(rounded(57, 66, 8, 17, 3), shade(IVORY))
-    return (mirrored(beam(34, 90, 87, 205)) + _undercarriage() + _load(-168, 14) + _board(-4, 36) + mirrored(wing_mirror)
-            + cloth(rounded(-50, 50, 100, 82, 10), YELLOW) + _cab_roof(20) + windscreen + grille
-            + patch(rounded(-55, 126, 110, 11, 5), RED) + mirrored(headlamp(35, 112)))
+    return (mirrored(beam(34, 90, 87, 205)) + _undercarriage() + _load(-168, 14) + _board(-4, 36)
+            + mirrored(wing_mirror) + cloth(rounded(-50, 50, 100, 82, 10), YELLOW) + _cab_roof(20)
+            + windscreen + grille + patch(rounded(-55, 126, 110, 11, 5), RED) + mirrored(headlamp(35, 112)))
 
 
 def leaving():

@@ -53,7 +53,8 @@ def railway(chance):
 
 def road(chance):
     wear = "".join(_line(MIDDLE + y, SHADOW, 16, 0.07) for y in (-30, 30))
-    return _bed(chance, 62, "#8A7070", 1.6) + wear + _line(MIDDLE, IVORY, 4, 0.75, "34 38") + _verge(chance, 66, "#C4AC98")
+    return (_bed(chance, 62, "#8A7070", 1.6) + wear + _line(MIDDLE, IVORY, 4, 0.75, "34 38")
+            + _verge(chance, 66, "#C4AC98"))
 
 
 def gallop(chance):

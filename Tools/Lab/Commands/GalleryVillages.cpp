@@ -1,4 +1,3 @@
-#include "Scripts/Enemies/WaveDirector.h"
 #include "Scripts/Guardian/GuardianController.h"
 #include "Scripts/Run/NightClock.h"
 #include "Scripts/Village/Modules/ProcessionModule.h"
@@ -39,6 +38,11 @@ bool IsInPlainSight(const Run::NightRig& rig) {
            });
 }
 
+std::ptrdiff_t EnemiesInView(const Run::NightRig& rig) {
+    const Engine::Rect inside = rig.Village.Layout().Bounds().Grown(-0.6f);
+    return std::ranges::count_if(rig.Village.Actors(), [&](auto* actor) { return inside.Contains(actor->Position()); });
+}
+
 /// Plays until whatever crosses the village is passing, or else until the village is busy.
 void AwaitAGoodMoment(PilotedNight& night) {
     HeadlessGame& game = night.Game();
@@ -55,7 +59,7 @@ void AwaitAGoodMoment(PilotedNight& night) {
             return game.Seconds(RuleInFullSwing);
     }
     for (int crowd = Crowd; crowd >= 0; --crowd)
-        if (game.Until([&] { return rig.Waves.Alive() >= crowd && IsInPlainSight(rig); }, Patience))
+        if (game.Until([&] { return EnemiesInView(rig) >= crowd && IsInPlainSight(rig); }, Patience))
             return;
 }
 
