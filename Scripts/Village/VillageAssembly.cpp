@@ -149,7 +149,7 @@ private:
     /// Left in the dark, a landmark would pass for a house whose lamp is out. Its light is paler than a lamp's.
     static void Floodlight(Object& landmark) {
         constexpr Color Pale{1, 0.88f, 0.7f, 1};
-        landmark.CreateChild("Lueur").SetLocalPosition({0, 0.3f}).Add<PointLight>(Pale, 0.8f, 3.4f, 0.5f);
+        landmark.CreateChild("Lueur").SetLocalPosition({0, 0.3f}).Add<PointLight>(Pale, 0.7f, 3.4f, 0.5f);
     }
 
     /// Lays the landmark on the ground at the plaza, and keeps the decor off it.

@@ -141,7 +141,7 @@ def laterite(chance):
 
 def sand(chance):
     """The coast: rippled by the wind, strewn with shells, held by creepers."""
-    soil = "#C8926C"
+    soil = "#C28C72"
 
     def marks(bare):
         return (scatter(chance, SIZE, 60, lambda: _wind_ripples(chance, soil), bare)
@@ -162,7 +162,7 @@ def savanna(chance):
 
 def sahel(chance):
     """The far north in the dry season: cracked clay and straw."""
-    soil = "#C07A52"
+    soil = "#BA765C"
 
     def marks(bare):
         return (scatter(chance, SIZE, 38, lambda: _cracks(chance, shade(soil, 0.55)), bare)

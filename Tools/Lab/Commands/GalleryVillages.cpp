@@ -29,11 +29,12 @@ std::string Slug(std::string_view name) {
     return slug;
 }
 
-/// Whether the guardian stands where the picture shows it whole: off the edges, and behind no house.
+/// Whether the guardian stands where the picture shows it whole: off the edges, and behind no building.
 bool IsInPlainSight(const Run::NightRig& rig) {
     const Engine::Vec2 guardian = rig.Guardian.Position();
-    return rig.Village.Layout().Bounds().Grown(-2).Contains(guardian) && !rig.Guardian.IsStunned() &&
-           std::ranges::none_of(rig.Village.Houses(), [&](const Village::House* house) {
+    const auto landmark = Engine::Rect::Around(rig.Village.Layout().Plaza() + Engine::Vec2(0, 2.5f), {4, 3});
+    return !landmark.Contains(guardian) && rig.Village.Layout().Bounds().Grown(-2).Contains(guardian) &&
+           !rig.Guardian.IsStunned() && std::ranges::none_of(rig.Village.Houses(), [&](const Village::House* house) {
                return Engine::Rect::Around(house->Position() + Engine::Vec2(0, 0.6f), {2.8f, 2.8f}).Contains(guardian);
            });
 }
