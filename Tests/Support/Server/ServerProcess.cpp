@@ -1,67 +1,16 @@
 #include "Tests/Support/Server/ServerProcess.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <csignal>
-#include <stdexcept>
-#include <utility>
-
 namespace Kovalune::Server::Tests {
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments) {
-    std::string program = KOVALUNE_SERVER_PROGRAM;
-    std::vector<char*> argv{program.data()};
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+namespace {
 
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    const auto [readEnd, writeEnd] = ends;
-    _output.reset(fdopen(readEnd, "r"));
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd, STDERR_FILENO);
-    const int error = posix_spawn(&_id, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(writeEnd);
-    if (error != 0)
-        throw std::runtime_error("cannot start " + program);
+std::vector<std::string> Command(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), KOVALUNE_SERVER_PROGRAM);
+    return arguments;
 }
 
-ServerProcess::~ServerProcess() {
-    if (_id != 0) {
-        kill(_id, SIGKILL);
-        waitpid(_id, nullptr, 0);
-    }
 }
 
-std::string ServerProcess::ReadLine() {
-    std::string line;
-    for (int sign = std::fgetc(_output.get()); sign != EOF && sign != '\n'; sign = std::fgetc(_output.get()))
-        line += static_cast<char>(sign);
-    return line;
-}
-
-int ServerProcess::Wait() {
-    if (_id == 0)
-        throw std::logic_error("the server has already ended");
-    int status = 0;
-    waitpid(std::exchange(_id, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-int ServerProcess::Stop(int signal) {
-    if (_id != 0)
-        kill(_id, signal);
-    return Wait();
-}
+ServerProcess::ServerProcess(std::vector<std::string> arguments) : ChildProcess(Command(std::move(arguments))) {}
 
 }

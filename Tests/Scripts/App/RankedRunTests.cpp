@@ -1,0 +1,119 @@
+#include "Scripts/Guardian/GuardianController.h"
+#include "Scripts/Run/NightDirector.h"
+#include "Scripts/Run/Progress/Calendars.h"
+#include "Tests/Support/Game/QuickGame.h"
+
+namespace Kovalune::App {
+namespace {
+
+using namespace std::chrono;
+using testing::ElementsAre;
+using Tests::QuickGame;
+namespace WeeklyNights = Run::Progress::WeeklyNights;
+
+// The game starts on Wednesday 11 March 2026, in week 11.
+constexpr year_month_day Today = 2026y / March / 11;
+constexpr year_month_day NextMonday = 2026y / March / 16;
+
+TEST(DailyNight, IsPlayedOnceADayAndCountsForTheDayOnWhichItEnds) {
+    QuickGame game;
+    game.Walk({"Veiller ce soir", "II", "Quitter la nuit"});
+    const Run::Progress::SavedSeason kept = game.Saved().CurrentSeason;
+
+    game.Walk({"Nuit du jour", "II", "Quitter la nuit", "Nuit du jour"}); // an abandoned one does not count
+    EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260311 ^ (5 * 7919));
+    const int score = game.HoldNight().Cowries();
+    EXPECT_TRUE(game.Shows("Le coq a chanté", fmt::format("Score : {} cauris", score)));
+    game.Reopen(false);
+    EXPECT_TRUE(game.Shows(fmt::format("Fait : {} cauris", score)));
+    game.Tap("Nuit du jour");
+    EXPECT_TRUE(game.Shows("Tu as déjà veillé cette nuit."));
+
+    game.Host().SetUtcNow(sys_days(Today) + days(2) - 5s);
+    game.Walk({"Retour", "Nuit du jour"});
+    game.Seconds(5);
+    game.LoseVillage();
+    EXPECT_TRUE(game.Shows("Personne n'est dedans", "Score : 0 cauris", fmt::format("Record : {} cauris", score)));
+    EXPECT_THAT(game.Buttons(), ElementsAre("Le classement", "Accueil"));
+    EXPECT_EQ(game.Saved().Daily.Date, "2026-03-13");
+    EXPECT_EQ(game.Saved().Cowries, score);
+    EXPECT_EQ(game.Saved().CurrentSeason, kept);
+
+    game.Tap("Le classement");
+    EXPECT_TRUE(game.Shows("Nuit du 13/03 à", "Les classements ne sont pas disponibles dans cette version."));
+    game.Press(Engine::Key::Back);
+    EXPECT_TRUE(game.IsHome());
+}
+
+TEST(WeeklyRun, FollowsItsRuleAndPaysEachOfferingOnce) {
+    QuickGame game;
+    const Run::Progress::WeeklyRule& rule = WeeklyNights::Rule(local_days(Today));
+    game.Tap("Sept nuits");
+    EXPECT_TRUE(game.Shows(rule.Description, "Nouveau village et nouvelle règle dans 5 jours.",
+                           "Offrandes : 100 cauris à 3 nuits ; 250 cauris à 5 nuits ; 600 cauris à 7 nuits."));
+    game.Tap("Veiller les sept nuits");
+    EXPECT_EQ(game.Rig().Guardian.Modifiers(), rule.Traits.Modifiers());
+    int cowries = game.HoldNights(3);
+    EXPECT_TRUE(game.Shows("Nuit 3 sur 7 tenue", "Encore 2 nuits pour l'offrande de 250 cauris"));
+
+    const std::vector<std::string> veillee = game.Inspect().Texts();
+    game.Press(Engine::Key::Back);
+    EXPECT_TRUE(game.Shows("Arrêter les sept nuits ?", "3 nuits tenues sur 7"));
+    game.Tap("Continuer");
+    EXPECT_EQ(game.Inspect().Texts(), veillee);
+    game.Walk({"Rentrer à l'accueil", "Arrêter"});
+    EXPECT_TRUE(game.Shows("Fin des sept nuits", "Offrande de la semaine : 100 cauris", "Nouveau record"));
+    EXPECT_EQ(game.Saved().Weekly.BestScore, 30000 + cowries);
+
+    game.Tap("Accueil");
+    EXPECT_TRUE(game.Shows("Record : 3 nuits"));
+    game.Tap("Sept nuits");
+    EXPECT_TRUE(game.Shows("100 cauris à 3 nuits, reçue ; 250 cauris à 5 nuits ; "));
+    game.Tap("Retenter les sept nuits");
+    cowries += game.HoldNights(7);
+    EXPECT_TRUE(game.Shows("Les sept nuits sont tenues", "Offrande de la semaine : 850 cauris"));
+    EXPECT_EQ(game.Saved().Cowries, cowries + 950);
+
+    game.Walk({"Accueil", "Sept nuits", "Retenter les sept nuits"});
+    game.HoldNight();
+    EXPECT_TRUE(game.Shows(rule.Title)) << "no offering is left to announce";
+    game.Walk({"Attacher", "II", "Quitter la nuit"});
+    EXPECT_TRUE(game.Shows("1 nuit tenue sur 7", "Ton record : 7 nuits"));
+    EXPECT_FALSE(game.Shows("Offrande"));
+
+    game.Walk({"Accueil", "Veiller ce soir"});
+    EXPECT_EQ(game.Rig().Guardian.Modifiers(), Guardian::GuardianModifiers::None);
+}
+
+TEST(WeeklyRun, AcrossSundayMidnightStaysInItsWeekToTheLastBreath) {
+    QuickGame game;
+    const Run::Progress::WeeklyRule& rule = WeeklyNights::Rule(local_days(Today));
+    const Run::Progress::WeeklyRule& nextRule = WeeklyNights::Rule(local_days(NextMonday));
+    ASSERT_NE(rule.Id, nextRule.Id);
+    game.Host().SetUtcNow(sys_days(NextMonday) - 2s);
+    game.Tap("Sept nuits");
+    EXPECT_TRUE(game.Shows("nouvelle règle demain."));
+    game.Tap("Veiller les sept nuits");
+    game.Tap("II");
+    game.Seconds(2);
+    game.Tap("Reprendre");
+
+    game.Fall();
+    game.Tap("Second souffle (75 cauris)");
+    EXPECT_EQ(game.Rig().Guardian.Modifiers(), rule.Traits.Modifiers());
+    game.HoldNights(3);
+    game.Tap("Attacher");
+    game.Fall();
+    EXPECT_THAT(game.Buttons(), ElementsAre("Terminer les sept nuits"));
+    game.Tap("Terminer les sept nuits");
+    EXPECT_TRUE(game.Shows(rule.Title, "3 nuits tenues sur 7", "Offrande de la semaine : 100 cauris"));
+    EXPECT_EQ(game.Saved().Weekly.Week, "2026-W11");
+    EXPECT_FALSE(game.Saved().CurrentSeason.Exists());
+
+    game.Walk({"Accueil", "Sept nuits"});
+    EXPECT_TRUE(game.Shows(nextRule.Description, "Veiller les sept nuits", "dans 7 jours."));
+    EXPECT_FALSE(game.Shows("reçue"));
+}
+
+}
+}
