@@ -1,15 +1,13 @@
-# Shared by ./play and ./check, which run it from the project's folder.
+# Shared by ./play, ./check and tidy, which run it from the project's folder.
 
 say() { printf '%s\n' "$*" >&2; }
 
-# packages play|check: the Debian packages that the command needs.
+# packages SECTION: the Debian packages of that section of the list, and of those before it.
 packages() {
-    local last='$'
-    [ "$1" = play ] && last='/^\[check\]/'
-    sed -n "1,${last}p" Tools/Setup/packages.txt | grep -E '^[a-z0-9]'
+    awk -v wanted="[$1]" '/^\[/ { if (reached) exit; reached = $0 == wanted } /^[a-z0-9]/' Tools/Setup/packages.txt
 }
 
-# install_packages play|check
+# install_packages SECTION
 install_packages() {
     local wanted missing
     wanted=$(packages "$1")
