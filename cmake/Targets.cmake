@@ -1,4 +1,4 @@
-# Helpers that declare targets from folders.
+# Functions that declare targets from folders.
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
