@@ -7,6 +7,7 @@
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
 
+#include <atomic>
 #include <set>
 
 namespace Kovalune::Lab {
@@ -78,12 +79,13 @@ void Commands::Balance(Engine::CommandLine& arguments) {
     PilotedNight({.Village = ShippedData().Villages.First()}).Finish();
 
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        const NightPlan& plan = figures[i].Plan;
-        fmt::print(stderr, "[{}/{}] {}, night {}, {}\n", i + 1, figures.size(), plan.Village->FrenchName, plan.Night,
+    std::atomic<int> done = 0;
+    tbb::parallel_for(std::size_t{0}, figures.size(), [&](std::size_t index) {
+        Measure(figures[index], seeds);
+        const NightPlan& plan = figures[index].Plan;
+        fmt::print(stderr, "[{}/{}] {}, night {}, {}\n", ++done, figures.size(), plan.Village->FrenchName, plan.Night,
                    Engine::NameOf(plan.Pilot));
-        Measure(figures[i], seeds);
-    }
+    });
     PrintReport([&](Engine::JsonMapper& json) {
         Put(json, "seeds", seeds);
         json("figures", figures);
