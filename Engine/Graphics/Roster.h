@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Handle.h"
+#include "Engine/Base/Prefetch.h"
 
 #include <vector>
 
@@ -27,8 +28,10 @@ public:
     template <typename Visit>
     void ForEachActive(Visit visit) {
         bool hasDead = false;
-        for (const Handle<T>& handle : _members) {
-            const T* member = handle.Get();
+        for (std::size_t i = 0; i < _members.size(); ++i) {
+            if (i + PrefetchDistance < _members.size())
+                Prefetch(_members[i + PrefetchDistance].Get());
+            const T* member = _members[i].Get();
             hasDead |= member == nullptr;
             if (member != nullptr && member->IsActive())
                 visit(*member);

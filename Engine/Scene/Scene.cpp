@@ -1,5 +1,6 @@
 #include "Engine/Scene/Scene.h"
 
+#include "Engine/Base/Prefetch.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Sweep.h"
 
@@ -89,9 +90,14 @@ void Scene::Enlist(Component& component, ComponentHooks hooks) {
 void Scene::RunPhase(const std::vector<Component*>& components, void (Component::*hook)(), const char* name) {
     StartNewcomers();
     // Components made during the phase join in from the next one.
-    for (std::size_t i = 0, count = components.size(); i < count; ++i)
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + 2 * PrefetchDistance < count) {
+            Prefetch(components[i + 2 * PrefetchDistance]);
+            Prefetch(components[i + PrefetchDistance]->_object);
+        }
         if (Component& component = *components[i]; component._active && component._started)
             component.Call(hook, name);
+    }
 }
 
 }
