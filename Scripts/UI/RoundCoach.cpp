@@ -30,6 +30,7 @@ constexpr float MissSeconds = 2.2f;
 constexpr float DragSeconds = 1.9f;
 constexpr float CircleSeconds = 0.9f;
 constexpr float CircleRadius = 190;
+constexpr float HandRoom = 140; // beside the fingertip
 constexpr float FlickLength = 280;
 
 struct Lesson {
@@ -165,6 +166,9 @@ void RoundCoach::ShowFlick(Vec2 from, float phase) {
 }
 
 void RoundCoach::ShowCircle(Vec2 center, float seconds) {
+    // The last dash often leaves the guardian at the village's edge, where half of the circle would be out of sight.
+    const float margin = CircleRadius + HandRoom;
+    center.x = std::clamp(center.x, margin, Panel::Width - margin);
     const Vec2 radial = Engine::Direction(seconds / CircleSeconds * Engine::TwoPi);
     _finger.Point(center + radial * CircleRadius, true, InverseLerp(0, 0.2f, seconds));
 }

@@ -26,7 +26,7 @@ using Action = std::function<void()>;
 
 inline constexpr Engine::Color Transparent{0, 0, 0, 0};
 /// Behind outlined buttons and titles that stand on the village: their straw is lost against a lit wall.
-inline constexpr Engine::Color Backing = Palette::Shadow.WithAlpha(0.92f);
+inline constexpr Engine::Color Backing = Palette::Shadow.WithAlpha(0.98f);
 
 constexpr Engine::Color WithAlpha(Engine::Color color, float alpha) {
     return color.WithAlpha(alpha);

@@ -3,7 +3,7 @@
 from kit.sprite import Sprite
 from kit.svg import contact_shadow
 
-from . import lights, marks
+from . import emblems, lights, marks
 from .flame import flame
 from .icon import icon
 from .legba import legba
@@ -23,3 +23,6 @@ def sprites():
     yield Sprite("mark/aura", "marks", marks.aura_ring(), (-50, -50, 50, 50), 560)
     yield Sprite("mark/refuge", "marks", marks.refuge_ring(), (-50, -50, 50, 50), 256)
     yield Sprite("mark/shrine", "marks", marks.shrine_ring(), (-50, -50, 50, 50), 256)
+    for name, draw in (("cowries", emblems.cowries), ("thunder-axe", emblems.thunder_axe),
+                       ("fa-tray", emblems.fa_tray), ("fireflies", emblems.fireflies)):
+        yield Sprite(f"emblem/{name}", "emblems", draw(), (-100, -100, 100, 100), 200)

@@ -2,6 +2,7 @@
 
 #include "Tools/Lab/Commands/Commands.h"
 #include "Tools/Lab/Commands/Report.h"
+#include "Tools/Lab/Commands/StandInServer.h"
 #include "Tools/Lab/HeadlessGame.h"
 
 namespace Kovalune::Lab {
@@ -45,6 +46,7 @@ void Commands::Gallery(Engine::CommandLine& arguments) {
     const std::string folder = arguments.TakeWord("the folder");
     arguments.Finish();
 
+    SeedSecrets(1); // codes are on some screens
     Lab::Gallery gallery(folder, {.ScreenSize = Engine::Vec2(width, height)});
     for (const Room& room : Rooms)
         if (!only || *only == room.Name)

@@ -66,7 +66,7 @@ void ShootFirstSeason(ScreenTour& tour) {
     tour.Shoot("dialog-pause");
     tour.Tap("Reprendre");
     Fall(tour);
-    tour.Shoot("dialog-defeat-no-cowries");
+    tour.Shoot("dialog-defeat-first");
     tour.Visit("Terminer la saison", "dialog-season-end");
     tour.Tap("Accueil");
 
@@ -159,8 +159,14 @@ void GalleryRooms::Nights(Gallery& gallery) {
         ShootDefeat(tour);
         ShootRankedRuns(tour);
     }
-    ScreenTour tour(gallery, HeadlessGame::Veteran(static_cast<int>(ShippedData().Villages.Villages().size())));
+    HeadlessGame::Profile penniless = HeadlessGame::Veteran(static_cast<int>(ShippedData().Villages.Villages().size()));
+    penniless.Cowries = 0;
+    ScreenTour tour(gallery, penniless);
     tour.Open();
+    tour.Tap("Veiller ce soir");
+    Fall(tour);
+    tour.Shoot("dialog-defeat-no-cowries");
+    tour.Tap("Terminer la saison");
     ShootTips(tour);
 }
 

@@ -113,7 +113,6 @@ void ShootUpdate(ScreenTour& tour, StandInServer& server, StandInInstaller& inst
 }
 
 void GalleryRooms::Online(Gallery& gallery) {
-    SeedSecrets(1);
     const auto server = std::make_shared<StandInServer>();
     StandInInstaller installer;
     ScreenTour tour(gallery, HeadlessGame::Veteran(4), StandInServer::Data());
