@@ -16,9 +16,10 @@ std::unique_ptr<Element> Pair(std::unique_ptr<Button> left, std::unique_ptr<Butt
     return pair;
 }
 
-/// A line under one button of a pair.
-Label& AddDetail(Element& row) {
-    return row.Add(Haloed("", 26, DetailTone)).Centered().Grow().Basis(0);
+/// A line under a button, on a tag of its own: a lit house often lies behind it.
+Label& AddDetail(Element& parent, float size) {
+    Label& detail = parent.Add(Text("", size, DetailTone)).Centered().AlignSelf(Align::Center);
+    return detail.Background(Backing).Pill().PaddingX(20).PaddingY(4);
 }
 
 std::unique_ptr<Button> Entry(std::string_view text, Engine::Event<>& event) {
@@ -73,12 +74,12 @@ void HomeScreen::BuildTitle() {
 void HomeScreen::BuildMenu() {
     Element& menu = Root().Add();
     menu.Add(Primary("Veiller ce soir", Raising(OnPlay)));
-    _playDetail = &menu.Add(Haloed("", 28, DetailTone)).Centered().MarginTop(8);
+    _playDetail = &AddDetail(menu, 28).MarginTop(8);
     menu.Add(Pair(Entry("Les villages", OnVillages), Entry("Classements", OnRanks)));
     menu.Add(Pair(Entry("Nuit du jour", OnDaily), Entry("Sept nuits", OnWeekly)));
     Element& details = menu.Add(Row()).MarginTop(6);
-    _dailyDetail = &AddDetail(details);
-    _weeklyDetail = &AddDetail(details);
+    _dailyDetail = &AddDetail(details.Add().Grow().Basis(0), 26);
+    _weeklyDetail = &AddDetail(details.Add().Grow().Basis(0), 26);
     menu.Add(Pair(Entry("La confrérie", OnConfrerie), Entry("Bibliothèque", OnLibrary)));
     menu.Add(Pair(Entry("Boutique", OnShop), Entry("Réglages", OnSettings)));
 }

@@ -15,11 +15,12 @@ MessageScreen::MessageScreen() : GameScreen("Message", 0.82f) {
 
     _title = &body.Add(Title("", 72));
     _subtitle = &body.Add(Text("", 34, WithAlpha(Palette::Ivory, 0.85f))).Centered().Italic().MarginTop(12);
-    _lines = &body.Add().MarginTop(40).MarginBottom(16);
+    // A release's notes may be of any length, and must not push the buttons off the screen.
+    _lines = &body.Add<ScrollView>().Shrink().MarginTop(40).MarginBottom(16);
     _progress = &body.Add<ProgressBand>(28.0f);
     _progressDetail =
         &body.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.8f))).Centered().MarginTop(14).MarginBottom(24);
-    _actions = &body.Add();
+    _actions = &body.Add().NoShrink();
 }
 
 void MessageScreen::Present(std::string_view title, std::string_view subtitle, const std::vector<std::string>& lines,
@@ -29,9 +30,10 @@ void MessageScreen::Present(std::string_view title, std::string_view subtitle, c
     _subtitle->SetText(subtitle).Displayed(!subtitle.empty());
     SetProgressVisible(false);
 
-    _lines->Clear();
+    _lines->Content().Clear();
+    _lines->SetOffset(0);
     for (const std::string& line : lines)
-        _lines->Add(Text(line, 34)).Centered().MarginBottom(20);
+        _lines->Content().Add(Text(line, 34)).Centered().MarginBottom(20);
 
     _actions->Clear();
     for (MessageAction& action : actions)

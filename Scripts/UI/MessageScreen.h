@@ -32,7 +32,7 @@ private:
 
     Label* _title;
     Label* _subtitle;
-    Element* _lines;
+    ScrollView* _lines;
     ProgressBand* _progress;
     Label* _progressDetail;
     Element* _actions;

@@ -16,6 +16,10 @@ std::string WeeklyScore(int score) {
                        Count(score % WeeklyNights::NightScore, "cauri", "cauris"));
 }
 
+std::string BothNames(std::string_view local, std::string_view french) {
+    return local == french ? std::string(local) : fmt::format("{} ({})", local, french);
+}
+
 std::string SeasonPoint(int night, int boCount) {
     if (boCount <= 0)
         return fmt::format("nuit {}", night);

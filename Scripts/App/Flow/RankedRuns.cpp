@@ -89,7 +89,7 @@ void GameFlow::ShowWeekly() {
     const VillageDefinition& village = WeeklyVillage(now);
     const Run::Progress::WeeklyRule& rule = WeeklyNights::Rule(now);
     const int best = _profile.WeeklyBest(WeeklyNights::Key(now));
-    Present("Les sept nuits", fmt::format("{} ({})", village.LocalName, village.FrenchName),
+    Present("Les sept nuits", UI::Texts::BothNames(village.LocalName, village.FrenchName),
             {
                 fmt::format("{}. {}", rule.Title, rule.Description),
                 best > 0 ? "Ton record de la semaine : " + UI::Texts::WeeklyScore(best)

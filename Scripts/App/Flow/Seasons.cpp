@@ -263,7 +263,7 @@ void GameFlow::RewardFirstPeace(const VillageDefinition& village, Lines& lines) 
     if (next && !_profile.IsVillageUnlocked(next->FrenchName)) {
         _profile.UnlockVillage(next->FrenchName);
         _profile.LastVillage = next->FrenchName;
-        lines.push_back(fmt::format("La route s'ouvre vers {} ({})", next->LocalName, next->FrenchName));
+        lines.push_back("La route s'ouvre vers " + UI::Texts::BothNames(next->LocalName, next->FrenchName));
     }
     for (const auto* guardian :
          Run::Guardians::GuardianCollection::WelcomeRewards(_profile, _data.Guardians, village.FrenchName))

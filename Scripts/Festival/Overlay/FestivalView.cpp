@@ -25,9 +25,11 @@ FestivalView::FestivalView(std::span<const Village::VillageDefinition> villages,
       _title(_caption.Add(UiKit::Title("", 68))), _subtitle(_caption.Add(UiKit::Text("", 38))) {
     Root().TakesPointer();
     _veil.Background(Palette::Shadow);
-    _caption.Absolute().Left(60).Right(60).Top(Percent(8));
+    _caption.Absolute().Left(36).Right(36).Top(Percent(8));
     Shadowed(_title);
-    Shadowed(_subtitle).Centered().Italic().MarginTop(10);
+    // On a short screen it falls on the lanterns and on the brightest of the dawn.
+    Shadowed(_subtitle).Centered().Italic().MarginTop(10).AlignSelf(Align::Center);
+    _subtitle.Background(Palette::Shadow.WithAlpha(0.88f)).Rounded(30).PaddingX(24).PaddingY(8);
 
     Button& skip = Root().Add(UiKit::Small("Passer", [this] { OnSkip.Raise(); }));
     skip.Absolute().Top(64).Right(40).Background(Palette::Night); // the map's yellow border passes behind it
@@ -43,7 +45,7 @@ void FestivalView::ShowCaption(const FestivalCaption& caption, float time) {
     const float opacity = caption.OpacityAt(time);
     _caption.Opacity(opacity).Translate({0, (1 - opacity) * CaptionRise});
     _title.SetText(caption.Title);
-    _subtitle.SetText(caption.Subtitle);
+    _subtitle.SetText(caption.Subtitle).Displayed(!caption.Subtitle.empty());
 }
 
 void FestivalView::HideCaption() {

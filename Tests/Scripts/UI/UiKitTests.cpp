@@ -38,6 +38,13 @@ TEST_F(DialogTest, AnActionMayPresentTheNextDialog) {
     EXPECT_EQ(Dialog.Presentation(), 2);
 }
 
+TEST_F(DialogTest, ALongTextScrollsAndLeavesTheButtonsWithinReach) {
+    Dialog.Present("Nouvelle version", "", std::vector<std::string>(100, "une nouveauté"), {{"Plus tard", {}}});
+    Stage.Frames();
+    EXPECT_TRUE(Stage.Inspect().ReachButton("Plus tard"));
+    EXPECT_THAT(Stage.Inspect().CutTexts(), ElementsAre());
+}
+
 TEST_F(DialogTest, EachShowFadesInAtTheFrontAndSettlingOutlivesHiding) {
     for (int show = 0; show < 2; ++show) {
         Stage.Root().Add(UiKit::Layer("HUD"));

@@ -141,6 +141,8 @@ void ShootTips(ScreenTour& tour) {
         tour.Flow().PlayNight(*village, village->NightsToComplete);
         Hold(tour, [&] { std::erase_if(tips, shootIfShown); });
     }
+    if (!tips.empty())
+        throw std::runtime_error(fmt::format("the tip \"{}\" never came", tips.front()->Id));
 }
 
 }
@@ -161,12 +163,15 @@ void GalleryRooms::Nights(Gallery& gallery) {
     }
     HeadlessGame::Profile penniless = HeadlessGame::Veteran(static_cast<int>(ShippedData().Villages.Villages().size()));
     penniless.Cowries = 0;
+    {
+        ScreenTour tour(gallery, penniless);
+        tour.Open();
+        tour.Tap("Veiller ce soir");
+        Fall(tour);
+        tour.Shoot("dialog-defeat-no-cowries");
+    }
     ScreenTour tour(gallery, penniless);
     tour.Open();
-    tour.Tap("Veiller ce soir");
-    Fall(tour);
-    tour.Shoot("dialog-defeat-no-cowries");
-    tour.Tap("Terminer la saison");
     ShootTips(tour);
 }
 

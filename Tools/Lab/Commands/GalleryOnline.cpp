@@ -105,6 +105,8 @@ void ShootUpdate(ScreenTour& tour, StandInServer& server, StandInInstaller& inst
     tour.Visit("Installer", "update-refused");
 
     server.Release = StandInServer::NewRelease(true);
+    for (int line = 1; line <= 60; ++line)
+        server.Release.Notes += fmt::format("\nNouveauté numéro {}.", line);
     tour.Restart();
     tour.Open();
     tour.Shoot("update-required");

@@ -284,6 +284,8 @@ private:
         _host.ScreenSize = AnyOf(Screens);
         _host.ChanceSeed = _random.Next();
         _server->Release = OneIn(2) ? StandInServer::NewRelease(OneIn(6)) : Run::Online::ReleaseInfo();
+        for (int lines = OneIn(4) ? _random.Next(80) : 0; lines > 0; --lines)
+            _server->Release.Notes += "\nEt encore une nouveauté.";
 
         const App::GameData& data = OneIn(8) ? ShippedData() : StandInServer::Data();
         _game.emplace(HeadlessGame::Options{.Host = _host, .Data = &data, .Saved = std::move(saved)});
@@ -324,7 +326,9 @@ private:
             const Engine::UI::Inspector screen = _game->Inspect();
             if (screen.ReachButton("Veiller ce soir"))
                 return;
-            if (_server->Release.Required && screen.FindLabel("Version " + _server->Release.VersionName))
+            const bool mustUpdate =
+                _server->Release.Required && screen.FindLabel("Version " + _server->Release.VersionName);
+            if (mustUpdate && TryTap(*_game, ""))
                 return Restart();
             if (std::ranges::none_of(Exits, [this](const char* exit) { return TryTap(*_game, exit); }))
                 TryTap(*_game, "");
