@@ -33,10 +33,6 @@ struct RenderSettings {
     Engine::Bloom Bloom;
     Engine::Vignette Vignette;
 
-    /// The least size of the sprite atlas. Growing it stalls a frame, so a scene that is about to show many pictures
-    /// asks for all its room at once, while the screen is black.
-    std::size_t AtlasPages = 0;
-
     /// Takes the camera's picture to the screen. Without one the camera draws straight onto the screen.
     std::shared_ptr<RenderFeature> Finish;
     /// Draws on the screen last, whether or not a camera is on: the interface.

@@ -24,13 +24,18 @@ void Renderer::Draw(Scene& scene, PixelSize screenSize) {
 
     const RenderSettings& settings = scene.System<RenderSettings>();
     _screen.Resize(screenSize, TextureFormat::Srgb);
-    Follow(_finish, settings.Finish);
     Follow(_overlay, settings.Overlay);
 
     const Camera* camera = Camera::Main(scene);
-    _atlas.Reserve(settings.AtlasPages);
+    const bool showsWorld = camera != nullptr && camera->IsActive();
+    // What only the world needs waits for it, so that an interface alone makes a quick first picture.
+    if (showsWorld) {
+        Follow(_finish, settings.Finish);
+        _atlas.GrowFor(screenSize);
+    }
+    _atlas.BeginFrame();
     do {
-        if (camera != nullptr && camera->IsActive()) {
+        if (showsWorld) {
             DrawWorld(scene, *camera, settings);
         } else {
             _gpu.DrawInto(_screen, Blend::Replace);

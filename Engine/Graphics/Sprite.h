@@ -34,11 +34,11 @@ public:
 
     /// The pixels that it was made from; empty for baked art.
     const Image& Pixels() const { return _pixels; }
+    /// It names no sheet for a sprite made from pixels.
+    const Baked& Source() const { return _baked; }
 
     /// A small number that no other picture has.
     std::size_t Id() const { return _id; }
-    /// Makes or reads the sprite's atlas cell. Throws when its sheet is missing or damaged.
-    std::vector<Pixel> LoadCell(AtlasCell::Detail detail) const;
 
 private:
     Sprite(std::string name, PixelSize resolution, Vec2 pivot, float pixelsPerUnit);

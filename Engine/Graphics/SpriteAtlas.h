@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Engine/Graphics/CellLoader.h"
 #include "Engine/Graphics/Gpu/Gpu.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/ShelfPacker.h"
 
 #include <optional>
 
@@ -16,41 +17,37 @@ struct AtlasRegion {
     std::uint16_t Page = 0;
 };
 
-/// One texture array that holds every picture being shown, so that any run of sprites is a single draw. Pictures come
-/// in when first wanted. When no room is left the atlas is emptied and the frame drawn again, which leaves only what
-/// is still in use; it grows when that happens too often.
+/// One texture array that holds every picture being shown, so that any run of sprites is a single draw. Its size
+/// follows the screen's. Pictures come in when first wanted, in the place of those that were drawn longest ago.
 class SpriteAtlas {
 public:
-    static constexpr int PageSide = 1024;
-
     explicit SpriteAtlas(Gpu& gpu);
 
-    /// Empty when the sprite cannot be drawn. Ask again every frame: the place changes when the atlas is emptied.
+    /// Takes the size that a world on that screen calls for, if it is smaller: it starts with one page. That is slow,
+    /// and empties it.
+    void GrowFor(PixelSize screen);
+    void BeginFrame();
+
+    /// Empty when the sprite cannot be drawn. The place holds for this frame only.
     std::optional<AtlasRegion> Place(const Sprite& sprite, AtlasCell::Detail detail = AtlasCell::Detail::Full) {
-        const std::size_t slot = SlotOf(sprite, detail);
-        return slot < _slots.size() && _slots[slot].IsSettled ? _slots[slot].Region : Admit(sprite, detail);
+        const std::size_t index = SlotOf(sprite, detail);
+        if (index < _slots.size() && _slots[index].Spot && _packer.Keep(*_slots[index].Spot))
+            return _slots[index].Region;
+        return Admit(sprite, detail);
     }
 
-    /// Ends an attempt at a frame. True when a picture found no room: room has been made, so draw the frame again.
+    /// Ends an attempt at a frame. True in the rare case that the frame's own pictures left no room for one of them:
+    /// the atlas has then been emptied, or enlarged if that was not enough, so draw the frame again.
     bool MakeRoomIfFull();
-    /// Grows to that many pages if it has fewer, which empties it. Not to be called within a frame.
-    void Reserve(std::size_t pages);
 
     /// sRGB texels, premultiplied in linear light.
     const Texture& Contents() const { return _texture; }
 
 private:
     struct Slot {
-        std::optional<AtlasRegion> Region;
-        bool IsSettled = false; // placed, or known to be unusable
-    };
-
-    /// A row of cells, filled from the left.
-    struct Shelf {
-        int Page;
-        int Bottom;
-        int Height;
-        int UsedWidth;
+        std::optional<ShelfPacker::Spot> Spot;
+        AtlasRegion Region;
+        bool IsUnusable = false;
     };
 
     static std::size_t SlotOf(const Sprite& sprite, AtlasCell::Detail detail) {
@@ -58,18 +55,16 @@ private:
     }
 
     std::optional<AtlasRegion> Admit(const Sprite& sprite, AtlasCell::Detail detail);
-    Shelf* FindShelf(PixelSize cell);
-    AtlasRegion Upload(std::span<const Pixel> cell, PixelSize picture, Shelf& shelf);
-    void Empty();
+    AtlasRegion Upload(std::span<const Pixel> cell, PixelSize picture, const ShelfPacker::Spot& spot);
     void Allocate(std::size_t pages);
 
     Gpu& _gpu;
     Texture _texture;
+    ShelfPacker _packer;
+    CellLoader _loader;
     std::vector<Slot> _slots;
-    std::vector<Shelf> _shelves;
-    std::vector<int> _usedHeights; // by page
-    int _framesSinceEmptied;
     bool _isFull = false;
+    bool _wasEmptied = false; // in this frame
 };
 
 }

@@ -1,6 +1,6 @@
 #include "Engine/Host/Window.h"
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/CellLoader.h"
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -103,7 +103,7 @@ std::unique_ptr<GraphicsContext> Window::CreateContext() {
 
 void Window::SetIcon(const Sprite& icon) {
     constexpr auto Detail = AtlasCell::Detail::Half;
-    Image image = AtlasCell::Picture(icon.LoadCell(Detail), AtlasCell::Reduced(icon.Resolution(), Detail));
+    Image image = AtlasCell::Picture(CellLoader().Load(icon, Detail), AtlasCell::Reduced(icon.Resolution(), Detail));
     const std::span pixels = image.Pixels();
     const auto width = static_cast<std::size_t>(image.Width());
     for (std::size_t low = 0, high = pixels.size() - width; low < high; low += width, high -= width)

@@ -103,6 +103,7 @@ private:
 
     // Shell.cpp: the app's life, the pause and the profile.
     void Start() override;
+    Engine::Task<> WarmUp();
     void Update() override;
     void OnAppPaused(bool paused) override;
     void OnAppFocus(bool focused) override;

@@ -1,7 +1,6 @@
 #include "Scripts/Festival/FestivalShow.h"
 
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/RenderSettings.h"
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Core/DrumConductor.h"
 #include "Scripts/Core/Music/RhythmLibrary.h"
@@ -23,9 +22,6 @@ constexpr float FadeSeconds = 0.8f;
 // The camera waits in the sky behind the map, then comes down to the square.
 constexpr float SkyHeight = 9;
 constexpr float DescentSeconds = 4.2f;
-
-/// Room for every frame of every dancer, and for the square.
-constexpr std::size_t StageAtlasPages = 48;
 
 float IntensityOf(const FestivalMoment& moment) {
     switch (moment.Act()) {
@@ -168,8 +164,6 @@ void FestivalShow::PlaySounds(const FestivalMoment& moment) {
 void FestivalShow::MoveCamera(const FestivalMoment& moment) {
     // The map hides the whole stage. Left undrawn until then, its pictures are loaded behind the black of the fade.
     _camera->SetEnabled(moment.Act() != FestivalAct::Road);
-    if (_camera->IsEnabled())
-        Scene().System<RenderSettings>().AtlasPages = StageAtlasPages;
     _camera->Object().SetPosition(StagePlace + Vec2(0, CameraHeight(moment)));
     _camera->SetOrthographicSize(_stage->Frame().HalfHeight);
     _camera->SetBackground(Lerp(Backdrop::NightZenith, Backdrop::DawnZenith, moment.Dawn()));

@@ -139,6 +139,33 @@ TEST(Rendering, TheAtlasMakesRoomWithinTheFrame) {
         EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(40 * i + 40, 0, 0));
 }
 
+TEST(Rendering, PicturesMakeWayForOthersAndComeBack) {
+    constexpr int Count = 40; // many times what the atlas holds
+    const auto shade = [](int i) { return static_cast<std::uint8_t>(6 * i + 10); };
+    std::deque<Sprite> sprites;
+    for (int i = 0; i < Count; ++i) {
+        const int side = 200 + i * 137 % 500;
+        sprites.emplace_back("passing", Image(side, side, {shade(i), 0, 0, 255}), Vec2(0, 0), 1.0f);
+    }
+    const Sprite steady = Quarters();
+    Studio studio;
+    studio.AddSprite(steady, {0, 0}).SetOrder(1);
+    auto& left = studio.AddSprite(sprites[0], {0, 0});
+    auto& right = studio.AddSprite(sprites[0], {32, 0});
+
+    for (int frame = 0; frame < 2 * Count; ++frame) {
+        const int first = frame % Count;
+        const int second = frame * 7 % Count;
+        left.SetSprite(&sprites[first]);
+        right.SetSprite(&sprites[second]);
+        const Image shot = studio.Shot();
+        ASSERT_THAT(shot.At(12, 4), IsRgb(0, 255, 0)) << frame;
+        ASSERT_THAT(shot.At(24, 40), IsRgb(shade(first), 0, 0)) << frame;
+        ASSERT_THAT(shot.At(40, 40), IsRgb(shade(second), 0, 0)) << frame;
+        ASSERT_EQ(studio.Renderer().Stats().DrawCalls, 1) << "the atlas was emptied and the frame drawn again";
+    }
+}
+
 TEST(Rendering, BakedArtIsNamedInDataAndDrawn) {
     const auto read = [](std::string_view text) {
         std::vector<const Sprite*> frames;

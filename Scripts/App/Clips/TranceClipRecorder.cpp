@@ -41,6 +41,10 @@ TranceClipRecorder::~TranceClipRecorder() {
     EndNight();
 }
 
+void TranceClipRecorder::WarmUp() {
+    _scene.Host().ScreenReadBack()->Request(FittedRing().Size(), *this, [](std::span<const Engine::Pixel>) {});
+}
+
 void TranceClipRecorder::NewRun() {
     _bestDispels = 0;
     _snapshotAt.reset();
@@ -49,10 +53,7 @@ void TranceClipRecorder::NewRun() {
 
 void TranceClipRecorder::BeginNight(Guardian::GuardianController& guardian, Enemies::WaveDirector& waves) {
     EndNight();
-    const Engine::PixelSize size = ClipSize(_scene.Host().ScreenSize());
-    if (!_ring || _ring->Size() != size)
-        _ring.emplace(size, Fps * Seconds);
-    _ring->Clear();
+    FittedRing().Clear();
 
     _night.emplace();
     guardian.OnStateChanged.Subscribe(*_night, [this](SpinState state) { SetInTrance(state == SpinState::Trance); });
@@ -84,6 +85,13 @@ void TranceClipRecorder::Share(const std::string& message) {
     } catch (const Engine::BridgeError& failure) {
         Engine::Log::Warning("[Clip] Partage impossible : {}", failure.what());
     }
+}
+
+FrameRing& TranceClipRecorder::FittedRing() {
+    const Engine::PixelSize size = ClipSize(_scene.Host().ScreenSize());
+    if (!_ring || _ring->Size() != size)
+        _ring.emplace(size, Fps * Seconds);
+    return *_ring;
 }
 
 Engine::Task<> TranceClipRecorder::Record() {

@@ -55,9 +55,19 @@ void GameFlow::Start() {
     ApplyLook();
     GoHome();
     ShowSplash();
+    WarmUp();
     Connect();
     CheckForUpdate();
     Engine::Log::Info("[GameFlow] Accueil prêt {:.2f} s après l'ouverture.", Host().Seconds());
+}
+
+/// The first picture is the splash alone, which is quickly drawn. What is slow the first time then happens behind it.
+Engine::Task<> GameFlow::WarmUp() {
+    _camera->SetEnabled(false);
+    co_await NextFrame();
+    _camera->SetEnabled(true);
+    if (_clips && _profile.Settings.RecordClips)
+        _clips->WarmUp();
 }
 
 void GameFlow::Update() {

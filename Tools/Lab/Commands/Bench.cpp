@@ -6,6 +6,7 @@
 #include "Tools/Lab/Commands/Commands.h"
 #include "Tools/Lab/Commands/FrameMeter.h"
 #include "Tools/Lab/Commands/Report.h"
+#include "Tools/Lab/Commands/Stalls.h"
 #include "Tools/Lab/PilotedNight.h"
 
 namespace Kovalune::Lab {
@@ -128,11 +129,13 @@ void Commands::Bench(Engine::CommandLine& arguments) {
     PrintReport([&](Engine::JsonMapper& json) {
         Put(json, "village", plan.Village->FrenchName);
         Put(json, "night", plan.Night);
-        fmt::print(stderr, "[1/3] {}, night {}, drawn\n", plan.Village->FrenchName, plan.Night);
+        fmt::print(stderr, "[1/4] the lists, the festival and a few nights, as they open\n");
+        MeasureStalls(json);
+        fmt::print(stderr, "[2/4] {}, night {}, drawn\n", plan.Village->FrenchName, plan.Night);
         MeasureDrawnNight(plan, json);
-        fmt::print(stderr, "[2/3] the same night, not drawn\n");
+        fmt::print(stderr, "[3/4] the same night, not drawn\n");
         Put(json, "realTimeFactor", Engine::RoundToInt(RealTimeFactor(plan)));
-        fmt::print(stderr, "[3/3] moving sprites\n");
+        fmt::print(stderr, "[4/4] moving sprites\n");
         MeasureSprites(json);
     });
 }

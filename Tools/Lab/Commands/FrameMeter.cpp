@@ -6,16 +6,18 @@
 
 namespace Kovalune::Lab {
 
-void FrameMeter::Measure(const std::function<void()>& playFrame) {
+FrameCost FrameMeter::Measure(const std::function<void()>& playFrame) {
     FrameCost& cost = _frames.emplace_back();
     const AllocationCounter allocations(_renderer);
     const Stopwatch stopwatch;
     const double start = Engine::ThreadSeconds();
     playFrame();
-    cost.CpuMs = 1000 * (Engine::ThreadSeconds() - start - _renderer.Stats().DriverSeconds);
+    cost.ThreadMs = 1000 * (Engine::ThreadSeconds() - start);
+    cost.CpuMs = cost.ThreadMs - 1000 * _renderer.Stats().DriverSeconds;
     cost.WholeMs = 1000 * stopwatch.Seconds();
     cost.DrawCalls = _renderer.Stats().DrawCalls;
     cost.Allocations = allocations.Count();
+    return cost;
 }
 
 double FrameMeter::Percentile(double FrameCost::*cost, double share) const {

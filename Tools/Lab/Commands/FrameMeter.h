@@ -22,8 +22,9 @@ private:
 
 /// What one drawn frame cost.
 struct FrameCost {
-    double WholeMs = 0; ///< On the wall clock.
-    double CpuMs = 0;   ///< The main thread's processor time outside the graphics driver.
+    double WholeMs = 0;  ///< On the wall clock.
+    double CpuMs = 0;    ///< The main thread's processor time outside the graphics driver.
+    double ThreadMs = 0; ///< The same, the driver included.
     double DrawCalls = 0;
     double Allocations = 0;
 };
@@ -33,7 +34,7 @@ class FrameMeter {
 public:
     explicit FrameMeter(const Engine::Renderer& renderer) : _renderer(renderer) {}
 
-    void Measure(const std::function<void()>& playFrame);
+    FrameCost Measure(const std::function<void()>& playFrame);
 
     /// The cost that this share of the frames does not exceed.
     double Percentile(double FrameCost::*cost, double share) const;

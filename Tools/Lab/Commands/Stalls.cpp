@@ -1,0 +1,135 @@
+#include "Tools/Lab/Commands/Stalls.h"
+
+#include "Scripts/Festival/FestivalProgramme.h"
+#include "Scripts/Run/Lore/LoreCatalog.h"
+#include "Tools/Lab/Commands/FrameMeter.h"
+#include "Tools/Lab/Commands/Report.h"
+#include "Tools/Lab/HeadlessGame.h"
+
+#include <sys/resource.h>
+
+namespace Kovalune::Lab {
+
+using Run::Lore::LoreCatalog;
+
+namespace {
+
+constexpr double OpeningSeconds = 0.5;
+/// Few frames make a short tour, and each has more to do than at the game's own rate.
+constexpr double FrameSeconds = 1.0 / 12;
+
+/// A game whose every frame is drawn and timed.
+class Tour {
+public:
+    Tour()
+        : _game({.Saved = HeadlessGame::Veteran(static_cast<int>(ShippedData().Villages.Villages().size()))}),
+          _meter(_game.Host().StartDrawing(ShippedAssets())) {
+        _game.Host().SetFrameSeconds(FrameSeconds);
+    }
+
+    HeadlessGame& Game() { return _game; }
+
+    /// Plays a frame that starts with `action`.
+    void Frame(const std::function<void()>& action = {}) {
+        const FrameCost cost = _meter.Measure([&] {
+            if (action)
+                action();
+            _game.Frames();
+        });
+        _longestMs = std::max(_longestMs, cost.ThreadMs);
+    }
+
+    void Play(double seconds) {
+        for (const double end = _game.Host().Seconds() + seconds; _game.Host().Seconds() < end;)
+            Frame();
+    }
+
+    void Tap(std::string_view buttonText) {
+        const std::optional<Engine::Vec2> point = _game.Inspect().ReachButton(buttonText);
+        if (!point)
+            throw std::runtime_error(fmt::format("cannot touch \"{}\"", buttonText));
+        _game.Host().Controls().Press(*point);
+        Frame();
+        _game.Host().Controls().Release(*point);
+        Play(OpeningSeconds);
+    }
+
+    void Back() {
+        _game.Host().Controls().PressKey(Engine::Key::Back);
+        Play(OpeningSeconds);
+    }
+
+    /// Writes the longest frame since the last one written.
+    void Report(Engine::JsonMapper& json, std::string_view key) {
+        Put(json, key, Rounded(std::exchange(_longestMs, 0), 1));
+    }
+
+private:
+    HeadlessGame _game;
+    FrameMeter _meter;
+    double _longestMs = 0;
+};
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+void MeasureLists(Tour& tour, Engine::JsonMapper& json) {
+    const auto measure = [&](std::string_view key, const std::vector<std::string_view>& taps) {
+        for (const std::string_view button : taps)
+            tour.Tap(button);
+        tour.Back();
+        tour.Report(json, key);
+    };
+    measure("longestMapFrameMs", {"Les villages"});
+    measure("longestBrotherhoodFrameMs", {"La confrérie"});
+    measure("longestShopFrameMs", {"Boutique", "Autel des bo", "Tabliers"});
+    measure("longestRanksFrameMs", {"Classements"});
+    measure("longestSettingsFrameMs", {"Réglages"});
+
+    tour.Tap("Bibliothèque");
+    for (const Run::Lore::LoreCategory shelf : LoreCatalog::Shelves)
+        tour.Tap(LoreCatalog::Label(shelf));
+    tour.Tap(LoreCatalog::Label(Run::Lore::LoreCategory::Masks));
+    tour.Report(json, "longestLibraryFrameMs");
+}
+
+void MeasureNights(Tour& tour, Engine::JsonMapper& json) {
+    constexpr std::size_t VillagesApart = 3;
+    constexpr double NightSeconds = 3;
+    const auto& villages = ShippedData().Villages.Villages();
+    for (std::size_t i = 0; i < villages.size(); i += VillagesApart) {
+        const int night = villages[i].NightsToComplete;
+        tour.Frame([&] { tour.Game().Flow().PlayNight(villages[i], night); });
+        if (i > 0)
+            tour.Tap(fmt::format("Veiller la nuit {}", night)); // which gives up the last village's season
+        tour.Play(NightSeconds);
+        tour.Back();
+        tour.Tap("Quitter la nuit");
+    }
+    tour.Report(json, "longestNightFrameMs");
+}
+
+}
+
+void MeasureStalls(Engine::JsonMapper& json) {
+    Tour tour;
+    tour.Frame();
+    tour.Report(json, "firstFrameMs");
+    while (tour.Game().Flow().IsSplashShown())
+        tour.Frame();
+    tour.Report(json, "longestSplashFrameMs");
+
+    MeasureLists(tour, json);
+
+    tour.Tap("Y aller");
+    tour.Play(Festival::FestivalProgramme::Duration());
+    tour.Report(json, "longestFestivalFrameMs");
+
+    MeasureNights(tour, json);
+    Put(json, "peakMemoryMB", Engine::RoundToInt(PeakMegabytes()));
+}
+
+}

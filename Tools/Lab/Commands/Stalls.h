@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class JsonMapper;
+}
+
+namespace Kovalune::Lab {
+
+/// Takes one drawn, filmed game through every list, the whole festival and a few nights, and reports the longest frame
+/// of each, the graphics driver included, and the peak of memory. Nothing must have been drawn in the process before.
+void MeasureStalls(Engine::JsonMapper& json);
+
+}
