@@ -23,6 +23,12 @@ std::span<T> Room(std::vector<T>& buffer, std::size_t count) {
 
 CellLoader::CellLoader() : _decompressor(ZSTD_createDCtx(), ZSTD_freeDCtx) {}
 
+void CellLoader::Reserve(PixelSize picture) {
+    const std::size_t texels = AtlasCell::TexelCount(picture);
+    Room(_baked, texels);
+    Room(_stored, AtlasCell::PaletteSize * sizeof(Pixel) + texels);
+}
+
 std::span<const Pixel> CellLoader::Load(const Sprite& sprite, AtlasCell::Detail detail) {
     if (sprite.Resolution().Area() == 0)
         throw std::runtime_error("the picture is empty");

@@ -13,6 +13,9 @@ class CellLoader {
 public:
     CellLoader();
 
+    /// Takes the memory for a picture of that size now, rather than in the frame that first shows one.
+    void Reserve(PixelSize picture);
+
     /// Valid until the next call. Throws when the sprite is empty, or its sheet missing or damaged.
     std::span<const Pixel> Load(const Sprite& sprite, AtlasCell::Detail detail);
 

@@ -36,8 +36,10 @@ SpriteAtlas::SpriteAtlas(Gpu& gpu) : _gpu(gpu) {
 }
 
 void SpriteAtlas::GrowFor(PixelSize screen) {
-    if (const std::size_t pages = PagesFor(screen); pages > _packer.Pages())
+    if (const std::size_t pages = PagesFor(screen); pages > _packer.Pages()) {
         Allocate(pages);
+        _loader.Reserve({PageSide, PageSide});
+    }
 }
 
 void SpriteAtlas::BeginFrame() {
