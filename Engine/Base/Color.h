@@ -52,6 +52,5 @@ constexpr Color Lerp(const Color& a, const Color& b, float t) {
 }
 
 float SrgbToLinear(float channel);
-float LinearToSrgb(float channel);
 
 }

@@ -22,7 +22,6 @@ public:
 
     /// Mirroring is about the pivot.
     bool FlipX() const { return _flipX; }
-    bool FlipY() const { return _flipY; }
     void SetFlipX(bool flip) { _flipX = flip; }
     void SetFlipY(bool flip) { _flipY = flip; }
 

@@ -26,7 +26,6 @@ public:
     explicit TrailRenderer(Look look, Engine::Material material = Engine::Material::Unlit, int order = 0);
 
     /// On from the start. What was laid stays when it is turned off, and is not joined to what is laid next.
-    bool IsEmitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
 
     void LateUpdate() override;

@@ -133,10 +133,6 @@ Element& Element::FinishTransitions() {
     return *this;
 }
 
-StepId Element::NextTick(std::function<void()> step) {
-    return After(0, std::move(step));
-}
-
 StepId Element::After(int milliseconds, std::function<void()> step) {
     return Schedule(milliseconds, false, std::move(step));
 }

@@ -96,7 +96,6 @@ public:
     Element& PaintWith(std::function<void(Painter&)> paint);
 
     // The scheduler counts real time, only while the element is attached (displayed or not), and dies with it.
-    StepId NextTick(std::function<void()> step);
     StepId After(int milliseconds, std::function<void()> step);
     /// Runs at most once a frame.
     StepId Every(int milliseconds, std::function<void()> step);

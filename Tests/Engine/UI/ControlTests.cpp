@@ -205,7 +205,7 @@ TEST_F(ControlTest, StepsRunInRealTimeWhileAttached) {
     int ticks = 0;
     const StepId ticking = loose->Every(70, [&] { ++ticks; });
     loose->After(300, [&] { Story.emplace_back("later"); });
-    loose->NextTick([&] { Story.emplace_back("next"); });
+    loose->After(0, [&] { Story.emplace_back("next"); });
     Stage.Seconds(1);
     EXPECT_THAT(Story, ElementsAre());
 
