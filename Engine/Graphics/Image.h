@@ -45,7 +45,7 @@ public:
     std::span<const Pixel> Pixels() const { return _pixels; }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * _size.Width + x); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _size.Width + x; }
 
     PixelSize _size;
     std::vector<Pixel> _pixels;

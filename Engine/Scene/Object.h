@@ -70,7 +70,7 @@ public:
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(arguments)...), ComponentHooks::Of<T>()));
     }
 
-    Component& Attach(std::unique_ptr<Component> component, ComponentHooks hooks);
+    Component& Attach(std::unique_ptr<Component> owned, ComponentHooks hooks);
 
     /// The first living component that is a `T`, or null.
     template <typename T>

@@ -49,7 +49,7 @@ void Paint(Image& image, const Line& line, Color color, const Distance& distance
         for (int x = Engine::FloorToInt(min.x); x < Engine::CeilToInt(max.x); ++x) {
             const float cover = Engine::Clamp01(0.5f - distance(Vec2(x, y) + 0.5f));
             const auto blend = [cover](float under, float over) {
-                return static_cast<std::uint8_t>(Engine::Lerp(under, 255 * over, cover) + 0.5f);
+                return static_cast<std::uint8_t>(Engine::RoundToInt(Engine::Lerp(under, 255 * over, cover)));
             };
             Engine::Pixel& pixel = image.At(x, image.Height() - 1 - y);
             pixel = {blend(pixel.R, color.R), blend(pixel.G, color.G), blend(pixel.B, color.B), blend(pixel.A, 1)};

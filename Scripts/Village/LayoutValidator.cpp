@@ -63,7 +63,7 @@ private:
     enum class Mark : char { Blocked, Free, Reached };
 
     Vec2 CenterOf(Cell cell) const { return _origin + (Vec2(cell) + 0.5f) * CellSize; }
-    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.y * _size.x + cell.x); }
+    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
 
     /// The nearest cell, for a point outside the grid.
     Cell CellAt(Vec2 point) const {

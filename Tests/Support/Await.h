@@ -11,6 +11,7 @@ T Await(Stage& stage, const Engine::Task<T>& task) {
     bool ended = false;
     std::exception_ptr failure;
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): it ends before this function does
     const auto follow = [&]() -> Engine::Task<> {
         try {
             if constexpr (std::is_void_v<T>)

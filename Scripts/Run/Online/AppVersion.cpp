@@ -14,8 +14,8 @@ int ParsePart(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     int value = 0;
-    const char* const end = text.data() + text.size();
-    return std::from_chars(text.data(), end, value).ptr == end ? value : 0;
+    const char* const stop = std::from_chars(text.data(), text.data() + text.size(), value).ptr;
+    return stop == text.data() + text.size() ? value : 0;
 }
 
 std::array<int, 3> Parse(std::string_view version) {

@@ -139,7 +139,7 @@ TEST_F(Clip, HoldsTheLastFiveSecondsUprightAndInColour) {
     const std::vector<int> stamps = clip.Stamps();
     EXPECT_EQ(stamps.front(), 0);
     for (int frame = 0; frame < 60; ++frame) {
-        EXPECT_NEAR(stamps[frame], frame * 1000 / 12, 35);
+        EXPECT_NEAR(stamps[frame], frame * 1000.0 / 12, 35);
         EXPECT_THAT(clip.Yuv(frame, 10, 0), ElementsAre(82, 90, 240));
         EXPECT_THAT(clip.Yuv(frame, 10, 143), ElementsAre(41, 240, 110));
         EXPECT_THAT(clip.Yuv(frame, 319, 1), ElementsAre(41, 240, 110));

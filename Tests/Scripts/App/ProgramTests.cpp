@@ -38,7 +38,7 @@ protected:
     Words Confined(const std::string& program, const Words& arguments) const {
         Words command{"env", "DISPLAY=" + _display, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"};
         // D-Bus and the window's drivers keep a few blocks to the end. Our own leaks show on the headless host.
-        command.push_back("LSAN_OPTIONS=detect_leaks=0");
+        command.emplace_back("LSAN_OPTIONS=detect_leaks=0");
         command.push_back(program);
         command.insert(command.end(), arguments.begin(), arguments.end());
         return command;

@@ -142,7 +142,7 @@ TEST_F(SavedGame, AKillAtAnyInstantLeavesTheOldProfileOrTheNew) {
     for (int round = 0; round < 100; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) {
+        while (saver == 0) { // NOLINT(bugprone-infinite-loop): until it is killed
             Store.Save(New);
             Store.Save(Old);
         }
