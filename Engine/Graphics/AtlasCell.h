@@ -26,7 +26,8 @@ inline constexpr std::array<Detail, 2> Details{Detail::Full, Detail::Half};
 
 /// The least detail that looks the same when one pixel of the picture covers `scale` pixels of the screen.
 constexpr Detail DetailFor(float scale) {
-    return scale < 0.51f ? Detail::Half : Detail::Full;
+    constexpr float UnseenStretch = 1.12f;
+    return 2 * scale < UnseenStretch ? Detail::Half : Detail::Full;
 }
 
 PixelSize Reduced(PixelSize picture, Detail detail);

@@ -17,12 +17,15 @@ constexpr std::size_t MostUsualPages = 24;
 constexpr std::size_t MostPages = 64;
 constexpr std::size_t PagesPerGrowth = 3;
 
-/// Enough for a full scene with its animations; a busier one loads a few pictures again in each frame.
-constexpr std::size_t TexelsPerScreenPixel = 16;
+/// Enough for a crowded scene with every frame of its animations; short of that, each is loaded again as it comes
+/// round. Pictures come in two details only, so the need follows the screen's height more nearly than its area.
+constexpr int ScreenRowsPerPage = 82;
+
+/// A large picture goes to the device a strip at a time, so that it is never whole in memory beside the atlas.
+constexpr int StripRows = 256;
 
 std::size_t PagesFor(PixelSize screen) {
-    const std::size_t pages = screen.Area() * TexelsPerScreenPixel / PixelSize{PageSide, PageSide}.Area();
-    return std::clamp(pages, FewestPages, MostUsualPages);
+    return std::clamp(static_cast<std::size_t>(screen.Height / ScreenRowsPerPage), FewestPages, MostUsualPages);
 }
 
 std::uint16_t Coordinate(int texel) {
@@ -38,7 +41,7 @@ SpriteAtlas::SpriteAtlas(Gpu& gpu) : _gpu(gpu) {
 void SpriteAtlas::GrowFor(PixelSize screen) {
     if (const std::size_t pages = PagesFor(screen); pages > _packer.Pages()) {
         Allocate(pages);
-        _loader.Reserve({PageSide, PageSide});
+        _loader.Reserve({PageSide, PageSide}, PixelSize{PageSide, StripRows}.Area());
     }
 }
 
@@ -74,7 +77,8 @@ std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::D
             _isFull = true;
             return std::nullopt;
         }
-        slot.Region = Upload(_loader.Load(sprite, detail), picture, *slot.Spot);
+        _loader.Load(sprite, detail);
+        slot.Region = Upload(picture, *slot.Spot);
         return slot.Region;
     } catch (const std::runtime_error& error) {
         Log::Error("The sprite {} cannot be drawn: {}", sprite.Name(), error.what());
@@ -83,15 +87,17 @@ std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::D
     }
 }
 
-AtlasRegion SpriteAtlas::Upload(std::span<const Pixel> cell, PixelSize picture, const ShelfPacker::Spot& spot) {
-    const Gpu::DriverTime driver(_gpu);
-    _texture.Bind(0);
-    const Pixel* texels = cell.data();
+AtlasRegion SpriteAtlas::Upload(PixelSize picture, const ShelfPacker::Spot& spot) {
     for (int level = 0; level < AtlasCell::MipLevels; ++level) {
         const PixelSize size = AtlasCell::LevelSize(picture, level);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, spot.Left >> level, spot.Bottom >> level, spot.Page, size.Width,
-                        size.Height, 1, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        texels += size.Area();
+        for (int row = 0; row < size.Height; row += StripRows) {
+            const PixelSize strip{size.Width, std::min(StripRows, size.Height - row)};
+            const std::span<const Pixel> texels = _loader.Read(strip.Area());
+            const Gpu::DriverTime driver(_gpu);
+            _texture.Bind(0);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, spot.Left >> level, (spot.Bottom >> level) + row, spot.Page,
+                            strip.Width, strip.Height, 1, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        }
     }
 
     const int left = spot.Left + AtlasCell::Border;

@@ -55,7 +55,8 @@ private:
     }
 
     std::optional<AtlasRegion> Admit(const Sprite& sprite, AtlasCell::Detail detail);
-    AtlasRegion Upload(std::span<const Pixel> cell, PixelSize picture, const ShelfPacker::Spot& spot);
+    /// Of the cell that is in the loader.
+    AtlasRegion Upload(PixelSize picture, const ShelfPacker::Spot& spot);
     void Allocate(std::size_t pages);
 
     Gpu& _gpu;

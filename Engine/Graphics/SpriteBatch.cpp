@@ -70,7 +70,8 @@ void SpriteBatch::AddSprite(const Sprite& sprite, const Affine& frame, Vec2 from
         return;
     const Vec2 resolution(sprite.Resolution().Width, sprite.Resolution().Height);
     const Vec2 scale = Vec2(glm::length(frame.AxisX), glm::length(frame.AxisY)) * _pixelsPerUnit / resolution;
-    std::optional<AtlasRegion> region = _atlas.Place(sprite, AtlasCell::DetailFor(std::max(scale.x, scale.y)));
+    // The device picks its mip level by the axis that is shrunk most, so the detail of the other would never be seen.
+    std::optional<AtlasRegion> region = _atlas.Place(sprite, AtlasCell::DetailFor(std::min(scale.x, scale.y)));
     if (!region)
         return;
     if (const Vec2 share = to - from; share.x < 1 || share.y < 1) {

@@ -103,7 +103,10 @@ std::unique_ptr<GraphicsContext> Window::CreateContext() {
 
 void Window::SetIcon(const Sprite& icon) {
     constexpr auto Detail = AtlasCell::Detail::Half;
-    Image image = AtlasCell::Picture(CellLoader().Load(icon, Detail), AtlasCell::Reduced(icon.Resolution(), Detail));
+    const PixelSize size = AtlasCell::Reduced(icon.Resolution(), Detail);
+    CellLoader loader;
+    loader.Load(icon, Detail);
+    Image image = AtlasCell::Picture(loader.Read(AtlasCell::LevelSize(size, 0).Area()), size);
     const std::span pixels = image.Pixels();
     const auto width = static_cast<std::size_t>(image.Width());
     for (std::size_t low = 0, high = pixels.size() - width; low < high; low += width, high -= width)

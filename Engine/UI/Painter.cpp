@@ -48,40 +48,42 @@ std::span<const Vec2> Painter::PointsOf(const Contour& contour) const {
 }
 
 void Painter::Stroke() {
+    // A line thinner than a pixel is drawn a pixel wide, and fainter.
+    const float width = _lineWidth * _toPixels.Magnification();
+    const float radius = std::max(width, 1.0f) / 2;
+    const Color paint = ToPaint(_strokeColor, _opacity * std::min(width, 1.0f));
+    const int steps = 2 * std::max(QuarterSegments(radius), 1);
+    _halfTurn.clear();
+    for (int i = 0; i <= steps; ++i)
+        _halfTurn.push_back(Direction(Pi * static_cast<float>(i) / static_cast<float>(steps)));
+
     for (const Contour& contour : _contours) {
         const std::span<const Vec2> points = PointsOf(contour);
         const bool roundEnds = contour.IsClosed || _lineCap == LineCap::Round;
         const std::size_t segments = contour.IsClosed ? points.size() : points.size() - 1;
-        for (std::size_t i = 0; i < segments; ++i)
-            StrokeSegment(points[i], points[(i + 1) % points.size()], roundEnds || i > 0,
-                          roundEnds || i + 1 < segments);
+        for (std::size_t i = 0; i < segments; ++i) {
+            const Vec2 from = points[i];
+            const Vec2 to = points[(i + 1) % points.size()];
+            const Vec2 along = from == to ? Vec2(1, 0) : glm::normalize(to - from);
+            _outline.clear();
+            TraceEnd(to, along, radius, roundEnds || i + 1 < segments);
+            TraceEnd(from, -along, radius, roundEnds || i > 0);
+            _mesher.Fill(_outline, paint);
+        }
     }
 }
 
-void Painter::StrokeSegment(Vec2 from, Vec2 to, bool roundStart, bool roundEnd) {
-    // A line thinner than a pixel is drawn a pixel wide, and fainter.
-    const float width = _lineWidth * _toPixels.Magnification();
-    const float radius = std::max(width, 1.0f) / 2;
-    const Vec2 along = from == to ? Vec2(1, 0) : glm::normalize(to - from);
-    const int segments = 2 * std::max(QuarterSegments(radius), 1);
-
-    auto addEnd = [&](Vec2 end, Vec2 outward, bool isRound) {
-        const Vec2 side = Perpendicular(outward);
-        if (!isRound) {
-            _outline.push_back({end + side * radius, outward + side});
-            _outline.push_back({end - side * radius, outward - side});
-            return;
-        }
-        for (int i = 0; i <= segments; ++i) {
-            const Vec2 turn = Direction(Pi * static_cast<float>(i) / static_cast<float>(segments));
-            const Vec2 normal = side * turn.x + outward * turn.y;
-            _outline.push_back({end + normal * radius, normal});
-        }
-    };
-    _outline.clear();
-    addEnd(to, along, roundEnd);
-    addEnd(from, -along, roundStart);
-    _mesher.Fill(_outline, ToPaint(_strokeColor, _opacity * std::min(width, 1.0f)));
+void Painter::TraceEnd(Vec2 end, Vec2 outward, float radius, bool isRound) {
+    const Vec2 side = Perpendicular(outward);
+    if (!isRound) {
+        _outline.push_back({end + side * radius, outward + side});
+        _outline.push_back({end - side * radius, outward - side});
+        return;
+    }
+    for (const Vec2& turn : _halfTurn) {
+        const Vec2 normal = side * turn.x + outward * turn.y;
+        _outline.push_back({end + normal * radius, normal});
+    }
 }
 
 // The shape is cut into horizontal bands within which no side ends or crosses another: each band is then a few

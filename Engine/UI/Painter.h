@@ -49,7 +49,7 @@ private:
     };
 
     std::span<const Vec2> PointsOf(const Contour& contour) const;
-    void StrokeSegment(Vec2 from, Vec2 to, bool roundStart, bool roundEnd);
+    void TraceEnd(Vec2 end, Vec2 outward, float radius, bool isRound);
     void CollectSides();
     void CollectLevels();
     void FillBand(float top, float bottom, Color paint);
@@ -67,6 +67,7 @@ private:
     std::vector<Contour> _contours;
     std::vector<Side> _sides, _crossing;
     std::vector<float> _levels;
+    std::vector<Vec2> _halfTurn; // the directions of a round end of the stroke under way
     Outline _outline;
 };
 

@@ -68,15 +68,14 @@ void Mesher::Fill(std::span<const Vec2> polygon, Color paint) {
 }
 
 void Mesher::Fill(const Outline& outline, Color paint) {
-    _shape.clear();
-    for (const EdgePoint& point : outline)
-        _shape.push_back(Solid(point.Moved(-HalfPixel), paint));
-    AddPlain(_shape);
+    _shape.resize(outline.size());
+    _rim.resize(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const EdgePoint& from = outline[i];
-        const EdgePoint& to = outline[(i + 1) % outline.size()];
-        Fade(from.Moved(-HalfPixel), to.Moved(-HalfPixel), to.Moved(HalfPixel), from.Moved(HalfPixel), paint);
+        _shape[i] = Solid(outline[i].Moved(-HalfPixel), paint);
+        _rim[i] = Solid(outline[i].Moved(HalfPixel), Color::Clear());
     }
+    AddPlain(_shape);
+    AddBand(_shape, _rim);
 }
 
 void Mesher::Ring(const Outline& outer, const Outline& inner, Color paint) {
@@ -117,10 +116,38 @@ void Mesher::AddPlain(std::span<const Vertex> polygon) {
         const bool isOpaque =
             std::all_of(polygon.begin(), polygon.end(), [](const Vertex& vertex) { return vertex.Paint.A >= 1; });
         UseBatch(isOpaque && !isSoftClipped ? Shading::Opaque : Shading::Plain, nullptr);
-    } else if (_list.Batches.empty() || _list.Batches.back().Kind != Shading::Plain) {
-        UseBatch(Shading::Glyphs, nullptr);
+    } else {
+        UseBlendedBatch();
     }
     AddClipped(polygon);
+}
+
+void Mesher::AddBand(std::span<const Vertex> inner, std::span<const Vertex> outer) {
+    const Rect bounds = BoundsOf(outer);
+    if (!bounds.Overlaps(ClipBounds()))
+        return;
+    UseBlendedBatch();
+    const auto count = static_cast<std::uint32_t>(inner.size());
+    if (!ClipBounds().Contains(bounds) || RoundClipsOver(bounds, _clipCount) > 0) {
+        for (std::uint32_t from = count - 1, to = 0; to < count; from = to++)
+            AddClipped(std::array{inner[from], inner[to], outer[to], outer[from]});
+        return;
+    }
+
+    // Most bands are whole, and their pieces then share their corners.
+    const auto in = static_cast<std::uint32_t>(_list.Vertices.size());
+    const std::uint32_t out = in + count;
+    _list.Vertices.insert(_list.Vertices.end(), inner.begin(), inner.end());
+    _list.Vertices.insert(_list.Vertices.end(), outer.begin(), outer.end());
+    for (std::uint32_t from = count - 1, to = 0; to < count; from = to++) {
+        AddTriangle(in + from, in + to, out + to);
+        AddTriangle(out + to, out + from, in + from);
+    }
+}
+
+void Mesher::UseBlendedBatch() {
+    if (_list.Batches.empty() || _list.Batches.back().Kind != Shading::Plain)
+        UseBatch(Shading::Glyphs, nullptr);
 }
 
 void Mesher::UseBatch(Shading kind, const Sprite* sprite) {
@@ -133,7 +160,9 @@ void Mesher::UseBatch(Shading kind, const Sprite* sprite) {
 
 void Mesher::AddClipped(std::span<const Vertex> polygon) {
     const Rect& clip = ClipBounds();
-    if (!clip.Contains(BoundsOf(polygon))) {
+    if (const Rect bounds = BoundsOf(polygon); !clip.Contains(bounds)) {
+        if (!clip.Overlaps(bounds))
+            return;
         _boxed.assign(polygon.begin(), polygon.end());
         Cut(_boxed, clip.Min(), {-1, 0});
         Cut(_boxed, clip.Min(), {0, -1});
@@ -144,15 +173,19 @@ void Mesher::AddClipped(std::span<const Vertex> polygon) {
     AddRoundClipped(polygon, _clipCount);
 }
 
-void Mesher::AddRoundClipped(std::span<const Vertex> polygon, std::size_t clipCount) {
-    if (polygon.size() < 3)
-        return;
-    const Rect bounds = BoundsOf(polygon);
+std::size_t Mesher::RoundClipsOver(const Rect& bounds, std::size_t clipCount) const {
     auto cuts = [&](const Clip& clip) {
         return !clip.Edge.empty() && !clip.Untouched[0].Contains(bounds) && !clip.Untouched[1].Contains(bounds);
     };
     while (clipCount > 0 && !cuts(_clips[clipCount - 1]))
         --clipCount;
+    return clipCount;
+}
+
+void Mesher::AddRoundClipped(std::span<const Vertex> polygon, std::size_t clipCount) {
+    if (polygon.size() < 3)
+        return;
+    clipCount = RoundClipsOver(BoundsOf(polygon), clipCount);
     if (clipCount == 0)
         return Triangulate(polygon);
 
@@ -213,11 +246,16 @@ void Mesher::Triangulate(std::span<const Vertex> polygon) {
     for (std::uint32_t stride = 1; 2 * stride < count; stride *= 2) {
         for (std::uint32_t i = 0; i + stride < count; i += 2 * stride) {
             const std::uint32_t last = i + 2 * stride < count ? i + 2 * stride : 0;
-            _list.Indices.insert(_list.Indices.end(), {base + i, base + i + stride, base + last});
+            AddTriangle(base + i, base + i + stride, base + last);
         }
     }
-    DrawList::Batch& batch = _list.Batches.back();
-    batch.IndexCount = _list.Indices.size() - batch.FirstIndex;
+}
+
+void Mesher::AddTriangle(std::uint32_t first, std::uint32_t second, std::uint32_t third) {
+    _list.Indices.push_back(first);
+    _list.Indices.push_back(second);
+    _list.Indices.push_back(third);
+    _list.Batches.back().IndexCount += 3;
 }
 
 }

@@ -49,18 +49,25 @@ private:
     };
 
     void AddPlain(std::span<const Vertex> polygon);
+    /// The quadrilaterals between two loops of as many corners.
+    void AddBand(std::span<const Vertex> inner, std::span<const Vertex> outer);
+    /// Small plain shapes go on with a plain batch, or else join the text's.
+    void UseBlendedBatch();
     void UseBatch(DrawList::Shading kind, const Sprite* sprite);
     void AddClipped(std::span<const Vertex> polygon);
+    /// Of the first `clipCount` clips, the count up to the last whose outline may cut into `bounds`.
+    std::size_t RoundClipsOver(const Rect& bounds, std::size_t clipCount) const;
     /// Cuts by the outlines of the first `clipCount` clips.
     void AddRoundClipped(std::span<const Vertex> polygon, std::size_t clipCount);
     /// Keeps the side of the line through `point` that `normal` points away from.
     void Cut(Polygon& polygon, Vec2 point, Vec2 normal);
     void Triangulate(std::span<const Vertex> polygon);
+    void AddTriangle(std::uint32_t first, std::uint32_t second, std::uint32_t third);
 
     DrawList _list;
     std::vector<Clip> _clips; // never shrinks, so that their buffers are reused
     std::size_t _clipCount = 0;
-    Polygon _shape, _boxed, _cut;
+    Polygon _shape, _rim, _boxed, _cut;
 };
 
 }
