@@ -18,6 +18,7 @@ namespace {
 
 /// Shaders are compiled and pictures loaded in the first frames drawn, which are not measured.
 constexpr int WarmUpFrames = 30;
+constexpr float StretchSeconds = 8;
 
 /// The weekly run may take a village past its last night.
 int LatestNight(const VillageDefinition& village) {
@@ -33,26 +34,39 @@ NightPlan BusiestNight() {
     return {.Village = &busiest, .Night = LatestNight(busiest)};
 }
 
+/// Draws and measures a stretch of the night, from that many seconds after dusk.
+void MeasureStretch(PilotedNight& night, float start, FrameMeter& meter) {
+    HeadlessGame& game = night.Game();
+    game.Host().SetDrawingPaused(true);
+    night.PlayUntil(start - static_cast<float>(WarmUpFrames * game.Host().FrameSeconds()));
+    game.Host().SetDrawingPaused(false);
+    game.Frames(WarmUpFrames);
+    while (night.IsRunning() && night.Seconds() < start + StretchSeconds)
+        meter.Measure([&] { game.Frames(); });
+}
+
+double UnfilmedCpuMs(const NightPlan& plan, float start) {
+    PilotedNight night(plan);
+    FrameMeter meter(night.Game().Host().StartDrawing(ShippedAssets()));
+    MeasureStretch(night, start, meter);
+    return meter.Median(&FrameCost::CpuMs);
+}
+
 /// Draws the two thickest stretches of the night: the boss's coming, and the rush before dawn.
 void MeasureDrawnNight(const NightPlan& plan, Engine::JsonMapper& json) {
-    constexpr float StretchSeconds = 8;
     const float dawn = plan.Village->NightDuration(plan.Night);
+    const float boss = Enemies::WaveDirector::BossProgress * dawn;
+    const double unfilmed = UnfilmedCpuMs(plan, boss);
 
     // A game that is drawn from its start also films its clips, as a player's does.
     PilotedNight night(plan, {}, [](Engine::HeadlessHost& host) {
         host.StartDrawing(ShippedAssets());
         host.SetDrawingPaused(true);
     });
-    HeadlessGame& game = night.Game();
-    FrameMeter meter(game.Host().StartDrawing(ShippedAssets()));
-    for (const float start : {Enemies::WaveDirector::BossProgress * dawn, dawn - StretchSeconds}) {
-        game.Host().SetDrawingPaused(true);
-        night.PlayUntil(start - static_cast<float>(WarmUpFrames * game.Host().FrameSeconds()));
-        game.Host().SetDrawingPaused(false);
-        game.Frames(WarmUpFrames);
-        while (night.IsRunning() && night.Seconds() < start + StretchSeconds)
-            meter.Measure([&] { game.Frames(); });
-    }
+    FrameMeter meter(night.Game().Host().StartDrawing(ShippedAssets()));
+    MeasureStretch(night, boss, meter);
+    Put(json, "filmingCpuMs", Rounded(meter.Median(&FrameCost::CpuMs) - unfilmed, 3));
+    MeasureStretch(night, dawn - StretchSeconds, meter);
 
     Put(json, "frameCpuMs", Rounded(meter.Median(&FrameCost::CpuMs), 3));
     Put(json, "frameCpuP99Ms", Rounded(meter.Percentile(&FrameCost::CpuMs, 0.99), 3));

@@ -35,6 +35,8 @@ public:
     explicit FrameMeter(const Engine::Renderer& renderer) : _renderer(renderer) {}
 
     FrameCost Measure(const std::function<void()>& playFrame);
+    /// Forgets the frames measured so far.
+    void Clear() { _frames.clear(); }
 
     /// The cost that this share of the frames does not exceed.
     double Percentile(double FrameCost::*cost, double share) const;

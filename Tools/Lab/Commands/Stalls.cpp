@@ -28,6 +28,7 @@ public:
     }
 
     HeadlessGame& Game() { return _game; }
+    FrameMeter& Meter() { return _meter; }
 
     /// Plays a frame that starts with `action`.
     void Frame(const std::function<void()>& action = {}) {
@@ -96,6 +97,28 @@ void MeasureLists(Tour& tour, Engine::JsonMapper& json) {
     tour.Report(json, "longestLibraryFrameMs");
 }
 
+/// Plays the whole show, and reports each figure for the act in which it is worst.
+void MeasureFestival(Tour& tour, Engine::JsonMapper& json) {
+    FrameMeter& meter = tour.Meter();
+    tour.Tap("Y aller");
+    const double start = tour.Game().Host().Seconds() - OpeningSeconds;
+    double median = 0;
+    double tail = 0;
+    double drawCalls = 0;
+    for (const Festival::FestivalScene& act : Festival::FestivalProgramme::Scenes()) {
+        meter.Clear();
+        tour.Play(start + act.End() - tour.Game().Host().Seconds());
+        median = std::max(median, meter.Median(&FrameCost::CpuMs));
+        tail = std::max(tail, meter.Percentile(&FrameCost::CpuMs, 0.99));
+        drawCalls = std::max(drawCalls, meter.Percentile(&FrameCost::DrawCalls, 1));
+    }
+    tour.Play(OpeningSeconds);
+    tour.Report(json, "longestFestivalFrameMs");
+    Put(json, "festivalCpuMs", Rounded(median, 3));
+    Put(json, "festivalCpuP99Ms", Rounded(tail, 3));
+    Put(json, "festivalDrawCalls", Engine::ToInt(drawCalls));
+}
+
 void MeasureNights(Tour& tour, Engine::JsonMapper& json) {
     constexpr std::size_t VillagesApart = 3;
     constexpr double NightSeconds = 3;
@@ -123,11 +146,7 @@ void MeasureStalls(Engine::JsonMapper& json) {
     tour.Report(json, "longestSplashFrameMs");
 
     MeasureLists(tour, json);
-
-    tour.Tap("Y aller");
-    tour.Play(Festival::FestivalProgramme::Duration());
-    tour.Report(json, "longestFestivalFrameMs");
-
+    MeasureFestival(tour, json);
     MeasureNights(tour, json);
     Put(json, "peakMemoryMB", Engine::RoundToInt(PeakMegabytes()));
 }
