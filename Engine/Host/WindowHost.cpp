@@ -48,6 +48,9 @@ WindowHost::WindowHost(WindowSettings settings, const Assets& assets)
       _renderer(std::make_unique<Renderer>(_window.CreateContext(), assets.Folder() / "Shaders")) {
     if (settings.Icon != nullptr)
         _window.SetIcon(*settings.Icon);
+    // A desktop has none of a phone's services, and that is no failure to warn the player of.
+    _bridge.Answer(StandInBridge::ActivityClass, "getSystemService",
+                   [](const DeviceArguments&) { return DeviceValue(); });
 }
 
 WindowHost::~WindowHost() = default;

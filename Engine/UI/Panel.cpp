@@ -113,10 +113,10 @@ void Panel::HandleKeys(const InputState& input, TextField& field) {
     if (!input.Typed.empty())
         field.Insert(input.Typed);
     for (const Key key : input.Keys) {
+        if (Focused() != &field) // Enter has ended the editing, and perhaps the field
+            return;
         if (key == Key::Paste)
             field.Insert(Text::Trim(_scene.Host().Clipboard()));
-        else if (key == Key::Enter)
-            Focus(nullptr);
         else
             field.Press(key);
     }

@@ -189,6 +189,7 @@ TextField& AddCodeEntry(Element& parent, float marginTop, int maxLength, std::st
     TextField& field = row.Add(CodeField(maxLength)).Grow().Shrink();
     // A copy, since the listener may well empty the field.
     const auto submit = [&field, onSubmit = std::move(onSubmit)] { onSubmit(std::string(field.Text())); };
+    field.OnSubmit.Subscribe(field, submit);
     row.Add(Small(action, submit, true)).MarginLeft(16);
     return field;
 }

@@ -65,17 +65,16 @@ TEST_F(OnlineFlow, TwoPlayersRankFollowEachOtherAndChangeTheirNames) {
 
     const std::string afi = Afi.Player().Account.FriendCode;
     const std::string kossi = Kossi.Player().Account.FriendCode;
-    const auto follow = [](QuickGame& game, std::string_view typed) {
-        game.Tap("Mes amis");
-        game.Type(typed);
-        game.Tap("Suivre");
-    };
-    follow(Kossi, afi.substr(0, 3) + "-" + afi.substr(3));
+    Kossi.Tap("Mes amis");
+    Kossi.Type(afi.substr(0, 3) + "-" + afi.substr(3));
+    for (int press = 0; press < 2; ++press) // the first does as the button does, and rebuilds the field
+        Kossi.Host().Controls().PressKey(Engine::Key::Enter);
     EXPECT_TRUE(Kossi.ComesToShow("2e sur 2", fmt::format("{} ({})", NameOf(Afi), afi)));
     for (const auto& [typed, problem] : {std::pair<std::string, const char*>{"ABC12", "Un code d'ami a six lettres"},
                                          {kossi, "C'est ton propre code"},
                                          {afi, "Tu suis déjà ce veilleur."}}) {
-        follow(Kossi, typed);
+        Kossi.Type(typed);
+        Kossi.Tap("Suivre");
         EXPECT_TRUE(Kossi.Shows(problem));
     }
     EXPECT_THAT(Kossi.Saved().Friends, ElementsAre(afi));
@@ -86,7 +85,9 @@ TEST_F(OnlineFlow, TwoPlayersRankFollowEachOtherAndChangeTheirNames) {
     EXPECT_NE(NameOf(Kossi), oldName);
     // The board is loaded afresh once the server has taken the name.
     ASSERT_TRUE(Kossi.Until([&] { return Kossi.Inspect().Texts().size() < rows; }));
-    follow(Afi, kossi);
+    Afi.Tap("Mes amis");
+    Afi.Type(kossi);
+    Afi.Tap("Suivre");
     EXPECT_TRUE(Afi.ComesToShow(fmt::format("{} ({})", NameOf(Kossi), kossi)));
     Afi.Tap("Retirer");
     EXPECT_THAT(Afi.Saved().Friends, testing::IsEmpty());
