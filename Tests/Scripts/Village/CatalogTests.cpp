@@ -47,6 +47,12 @@ TEST(GameVillages, AreTwentyAndHaveAllThatTheyName) {
         for (const DecorKind kind : village.Decor)
             EXPECT_TRUE(GameArt().DecorSprite(kind, 1));
     }
+
+    // The first village teaches: each of its nights brings in one new kind of enemy.
+    const auto& teaching = GameVillages().First()->SpawnTable;
+    ASSERT_GE(teaching.size(), 2u);
+    for (std::size_t i = 0; i < teaching.size(); ++i)
+        EXPECT_EQ(teaching[i].FromNight, static_cast<int>(i) + 1) << teaching[i].Prefab->Name();
 }
 
 using GameVillageNights = VillageStage;
