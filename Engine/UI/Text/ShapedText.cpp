@@ -82,8 +82,10 @@ std::size_t ShapedText::EndOfLine(std::size_t first, float width) const {
             continue;
         if (lastWord > first)
             return lastWord;
-        if (MayCutBefore(i))
-            return i;
+        // What may not be cut here takes the characters before it down with it, as far as it must.
+        for (std::size_t cut = i; cut > first; --cut)
+            if (MayCutBefore(cut))
+                return cut;
     }
     return _glyphs.size();
 }
@@ -102,19 +104,21 @@ void ShapedText::AddLine(std::size_t first, std::size_t end) {
 }
 
 bool ShapedText::MayStartLine(std::size_t glyph) const {
-    if (CharacterOf(glyph - 1) != ' ' || CharacterOf(glyph) == ' ')
-        return false;
-    const std::string_view after = std::string_view(_text).substr(ByteOf(glyph));
-    std::string_view before = std::string_view(_text).substr(0, ByteOf(glyph));
-    before = before.substr(0, before.find_last_not_of(' ') + 1);
-    return !before.ends_with(OpeningMark) &&
-           std::none_of(ClosingMarks.begin(), ClosingMarks.end(), [&](auto mark) { return after.starts_with(mark); });
+    return CharacterOf(glyph - 1) == ' ' && CharacterOf(glyph) != ' ' && !HoldsOnToMark(glyph);
 }
 
 // A word wider than the whole line is cut between characters, but a number cut in two would read as two numbers.
 bool ShapedText::MayCutBefore(std::size_t glyph) const {
     return ByteOf(glyph) != ByteOf(glyph - 1) && CharacterOf(glyph - 1) != ' ' &&
-           !(IsDigit(CharacterOf(glyph - 1)) && IsDigit(CharacterOf(glyph)));
+           !(IsDigit(CharacterOf(glyph - 1)) && IsDigit(CharacterOf(glyph))) && !HoldsOnToMark(glyph);
+}
+
+bool ShapedText::HoldsOnToMark(std::size_t glyph) const {
+    const std::string_view after = std::string_view(_text).substr(ByteOf(glyph));
+    std::string_view before = std::string_view(_text).substr(0, ByteOf(glyph));
+    before = before.substr(0, before.find_last_not_of(' ') + 1);
+    return before.ends_with(OpeningMark) ||
+           std::any_of(ClosingMarks.begin(), ClosingMarks.end(), [&](auto mark) { return after.starts_with(mark); });
 }
 
 std::size_t ShapedText::ByteOf(std::size_t glyph) const {

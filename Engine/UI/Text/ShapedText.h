@@ -37,6 +37,8 @@ private:
     void AddLine(std::size_t first, std::size_t end);
     bool MayStartLine(std::size_t glyph) const;
     bool MayCutBefore(std::size_t glyph) const;
+    /// Whether the glyph is a closing mark or follows an opening one, which a line end would part from their word.
+    bool HoldsOnToMark(std::size_t glyph) const;
     std::size_t ByteOf(std::size_t glyph) const;
     char CharacterOf(std::size_t glyph) const { return _text[_glyphs[glyph].Cluster]; }
 

@@ -114,6 +114,48 @@ TEST_F(InterfaceDrawingTest, TheScreenShowsVeilsPicturesAndTextEvenAfterTheGlyph
     EXPECT_NEAR(at({540, 2000})[0], 188, 1) << "half of white, in linear light";
 }
 
+TEST_F(InterfaceDrawingTest, LettersTakeTheirFaceOutlineAndShadowAndPicturesTheirTint) {
+    Root.Add().FillParent().Background({0, 0, 1, 1});
+    const auto addLetter = [&](float left) -> Label& {
+        return Root.Add<Label>("l").Absolute().Left(left).Top(100).Size(270, 500).FontSize(400).Centered();
+    };
+    Label& upright = addLetter(0);
+    Label& leaning = addLetter(270).Italic();
+    Label& ringed = addLetter(540).TextColor(Color::Clear()).Outline(12, Color::White());
+    Label& cast = addLetter(810).TextColor(Color::Clear()).Shadow({0, 300}, 0, Color::White());
+    const Sprite blank("blank", Image(2, 2, Pixel{255, 255, 255, 255}), {0.5f, 0.5f}, 2);
+    Root.Add().Absolute().Left(100).Top(1500).Size(200, 200).Picture(&blank).Tint({1, 0, 0, 1});
+
+    const Image screen = Stage.Host().Screenshot(Stage.Scene());
+    const auto isLit = [&](Vec2 panelPoint) {
+        const Vec2 point = Stage.Panel().ToScreen(panelPoint);
+        return screen.At(ToInt(point.x), ToInt(point.y)).R > 128;
+    };
+    // Where the letter's stroke stands at a height, in panel units from the left of its box, and how wide it is.
+    const auto strokeAt = [&](const Label& letter, float y) {
+        const Rect box = letter.PanelBounds();
+        float inked = 0, width = 0;
+        for (float x = box.X; x < box.XMax(); x += 1) {
+            if (isLit({x, y})) {
+                inked += x - box.X;
+                width += 1;
+            }
+        }
+        return std::pair(width > 0 ? inked / width : -1, width);
+    };
+    const auto slant = [&](const Label& letter) { return strokeAt(letter, 250).first - strokeAt(letter, 450).first; };
+    EXPECT_NEAR(slant(upright), 0, 2);
+    EXPECT_GT(slant(leaning), 20);
+
+    EXPECT_NEAR(strokeAt(ringed, 350).second, strokeAt(upright, 350).second + 2 * 12, 4);
+    EXPECT_EQ(strokeAt(cast, 350).second, 0);
+    EXPECT_EQ(strokeAt(cast, 650), strokeAt(upright, 350)) << "the shadow falls lower, and as sharp";
+
+    const Vec2 tinted = Stage.Panel().ToScreen({200, 1600});
+    const Pixel red = screen.At(ToInt(tinted.x), ToInt(tinted.y));
+    EXPECT_EQ(std::tie(red.R, red.G, red.B), std::tuple(255, 0, 0));
+}
+
 }
 
 }

@@ -140,6 +140,9 @@ TEST_F(LayoutTest, LinesBreakTheFrenchWay) {
         {"un\n\ndeux", "un deux", {"un", "", "deux"}},
         {"éééééé", "éééé", {"éééé", "éé"}},
         {"12345", "123", {"12345"}},
+        {"éééé!", "éééé", {"ééé", "é!"}},
+        {"é«éé", "é«", {"é", "«é", "é"}},
+        {"ab123", "ab12", {"ab", "123"}},
     };
     for (const Case& test : cases) {
         Label& label = Root.Add<Label>(test.Text).Width(WidthOf(test.WidestLine) + 2);
