@@ -21,7 +21,9 @@ TEST(AutoPilotBrain, HuntsThenRelightsThenWaitsOnThePlaza) {
     EXPECT_EQ(brain.ChooseTarget(), night.House(2).Position() - Vec2(0, 0.9f * night.Definition.HouseSize));
 
     night.Spawn("OwlShadow", night.House(1).Position());
-    const auto threat = night.Spawn("OwlShadow", night.House(3).Position() + Vec2(1, 0));
+    night.House(3).Object().SetPosition({-3.5f, -2}); // where both distances come out exactly 1
+    const auto threat = night.Spawn("OwlShadow", {-3.5f, -1});
+    night.Spawn("OwlShadow", {-3.5f, -3}); // as near, but listed later
     EXPECT_EQ(brain.ChooseTarget(), threat->Position());
 
     night.Seconds(10);

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/TrailRenderer.h"
 #include "Scripts/Core/TouchIntent.h"
 #include "Scripts/Enemies/OwlShadow.h"
 #include "Tests/Support/LogWatch.h"
@@ -131,6 +132,7 @@ TEST_F(Night, IsReplacedWithoutAResultEvenFromInsideAnEnemysUpdate) {
     EXPECT_EQ(Rig.Director.NightNumber(), 2);
     EXPECT_EQ(Rig.Waves.Spawned(), 0);
     EXPECT_TRUE(Rig.Director.Object().Children().empty());
+    EXPECT_EQ(Rig.Guardian.Object().Find<Engine::TrailRenderer>(), nullptr);
     EXPECT_EQ(Rig.Clock.Remaining(), 132);
 
     Flick({1, 0}, SpinTiming::Perfect);
@@ -190,11 +192,22 @@ TEST_F(Night, CombinesTalismansWithTraitsAndRefusesNoVillage) {
 
 TEST(NightRig, BeginsANightByItselfOnlyWhenAsked) {
     const Village::VillageDefinition village;
-    for (const bool beginOnStart : {false, true}) {
+    const struct {
+        const Village::VillageDefinition* Village;
+        int Night;
+        bool BeginOnStart;
+        bool Runs;
+        int RunsNight;
+    } cases[] = {{&village, 2, false, false, 2},
+                 {&village, 2, true, true, 2},
+                 {&village, 0, true, true, 1},
+                 {nullptr, 3, true, false, 3}};
+    for (const auto& asked : cases) {
         Tests::Stage stage;
-        const NightRig rig = NightRig::Create(stage.Scene(), &village, 2, beginOnStart);
+        const NightRig rig = NightRig::Create(stage.Scene(), asked.Village, asked.Night, asked.BeginOnStart);
         stage.Frames();
-        EXPECT_EQ(rig.Director.IsRunning(), beginOnStart);
+        EXPECT_EQ(rig.Director.IsRunning(), asked.Runs);
+        EXPECT_EQ(rig.Director.NightNumber(), asked.RunsNight);
     }
 }
 

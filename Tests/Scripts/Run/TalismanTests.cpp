@@ -18,7 +18,9 @@ using Enemies::FireflySwarm;
 using Enemies::OwlShadow;
 using Engine::Vec2;
 using Guardian::SpinTiming;
+using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::Not;
 using testing::UnorderedElementsAre;
 using Tests::NightStage;
 
@@ -32,6 +34,11 @@ TEST(TalismanCatalogue, HoldsEveryPowerOnceAndGivesHalfOfThemAway) {
     for (const BoDefinition& bo : catalog.All()) {
         effects.insert(bo.Effect);
         EXPECT_EQ(catalog.Find(bo.Id), &bo);
+        for (const std::string& text : {bo.DisplayName, bo.Deity, bo.Description}) {
+            EXPECT_FALSE(text.empty()) << bo.Id;
+            // French keeps a high sign off its word with a space that never breaks.
+            EXPECT_THAT(text, Not(ContainsRegex(" [:;!?]"))) << bo.Id;
+        }
     }
     EXPECT_EQ(catalog.All().size(), 12u);
     EXPECT_EQ(effects.size(), 12u);
