@@ -115,12 +115,14 @@ private:
         constexpr float WaterOverrun = 20;
         const int columns = _village.HouseCount < 10 ? 3 : 4;
         const float firstRow = _village.HouseSize / 2 + _village.StreetWidth + GuardianRadius + GuardianRadius;
+        const float westmost = -_pitch * static_cast<float>(columns - 1) / 2;
 
         Points houses;
         for (int i = 0; i < _village.HouseCount; ++i) {
             const int row = i / columns;
             const float stagger = row % 2 == 1 ? _pitch / 2 : 0;
-            houses.emplace_back(Centered(i % columns, columns) * _pitch + stagger,
+            // Ranked nights hang on this order of sums: another would move a house of four columns by its last bit.
+            houses.emplace_back(westmost + _pitch * static_cast<float>(i % columns) + stagger,
                                 firstRow + _pitch * static_cast<float>(row));
         }
         Jitter(houses, {0.15f, 0.1f});

@@ -48,6 +48,30 @@ TEST(NightResult, PaysForHousesEnemiesAndPerfectSpins) {
     EXPECT_EQ(NightResult(NightOutcome::Abandoned, 7, 7, 12, 5, 5, 1).Cowries(), 0);
 }
 
+TEST_F(Night, HasAClockOfASecondAtLeastThatCrowsOnceAndKeepsItsLastReading) {
+    int crows = 0;
+    Rig.Clock.OnCockCrow.Subscribe(*this, [&] { ++crows; });
+    EXPECT_EQ(Rig.Clock.Progress(), 0);
+    EXPECT_EQ(Rig.Clock.Remaining(), 0);
+
+    Rig.Clock.Begin(0.3f);
+    Seconds(0.5);
+    EXPECT_NEAR(Rig.Clock.Progress(), 0.5, 0.02);
+    Seconds(2);
+    EXPECT_EQ(crows, 1);
+    EXPECT_EQ(Rig.Clock.Progress(), 1);
+    EXPECT_EQ(Rig.Clock.Remaining(), 0);
+
+    Rig.Clock.Begin(90);
+    EXPECT_EQ(Rig.Clock.Remaining(), 90);
+    Seconds(1);
+    Rig.Clock.Stop();
+    const float stoppedAt = Rig.Clock.Elapsed();
+    Seconds(100);
+    EXPECT_EQ(Rig.Clock.Elapsed(), stoppedAt);
+    EXPECT_EQ(crows, 1);
+}
+
 TEST_F(Night, QuickensUntilDawnAndPays) {
     Begin();
     Spawn("OwlShadow", Plaza() + Vec2(1.5f, 0));

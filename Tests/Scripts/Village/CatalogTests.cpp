@@ -32,8 +32,22 @@ TEST(VillageCatalog, ChainsItsOwnVillagesInTheOrderOfPlay) {
     EXPECT_EQ(catalog.Find("allada"), nullptr);
 }
 
+TEST(VillageArt, LooksPastASetWithNothingInIt) {
+    const Engine::Sprite* wall = GameArt().House(HouseStyle::Urban, 0);
+    const Engine::Sprite* roof = GameArt().House(HouseStyle::TinRoof, 0);
+    ASSERT_TRUE(wall && roof && wall != roof);
+    VillageArt art;
+    art.Houses = {{HouseStyle::Urban, {}}, {HouseStyle::TinRoof, {roof}}, {HouseStyle::Urban, {roof, wall}}};
+    EXPECT_EQ(art.House(HouseStyle::Urban, -3), wall);
+    EXPECT_EQ(art.House(HouseStyle::Stilt, 0), nullptr);
+    EXPECT_EQ(art.Water(WaterKind::Sea).Surface, nullptr);
+}
+
 TEST(GameVillages, AreTwentyAndHaveAllThatTheyName) {
     ASSERT_EQ(GameVillages().Villages().size(), 20u);
+    // The practice night shows the first enemy of the first village, the only one to come on its first night.
+    EXPECT_EQ(GameVillages().First()->FrenchName, "Cotonou");
+    EXPECT_EQ(GameVillages().First()->SpawnTable.at(0).Prefab, Tests::NightStage::Enemy("OwlShadow"));
     for (const VillageDefinition& village : GameVillages().Villages()) {
         SCOPED_TRACE(village.FrenchName);
         EXPECT_EQ(GameVillages().IndexOf(*GameVillages().Find(village.FrenchName)) + 1, village.UnlockOrder);

@@ -3,10 +3,15 @@
 #include "Tests/Scripts/Village/VillageStage.h"
 #include "Tests/Support/LogWatch.h"
 
+#include <set>
+
 namespace Kovalune::Village {
 
 using Engine::Rect;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 using VillageLayoutBuilder::GuardianRadius;
 
 namespace {
@@ -90,9 +95,24 @@ TEST(VillageLayoutBuilder, WarnsAndKeepsItsLastTryWhenNoneIsValid) {
     EXPECT_EQ(warning.Count(), 1u);
 }
 
+TEST(VillageLayoutBuilder, TriesAgainFromAFreshGeneratorOneStepOn) {
+    // With streets this narrow, a ridge with its pass fails some tries; the next try is then the whole of the next
+    // seed's first one, so that seed gives the same village.
+    VillageDefinition hills = Plan(LayoutArchetype::Hills);
+    hills.StreetWidth = 1.5f;
+    int retried = 0;
+    for (int seed = 0; seed < 100; ++seed)
+        if (VillageLayoutBuilder::Build(hills, seed - 7919).HousePositions() ==
+            VillageLayoutBuilder::Build(hills, seed).HousePositions())
+            ++retried;
+    EXPECT_THAT(retried, AllOf(Gt(10), Lt(90)));
+}
+
 TEST(VillageLayoutBuilder, EveryVillageOfTheGameIsValidOver500Seeds) {
     const Tests::LogWatch gaveUp("[VillageLayoutBuilder]");
+    std::set<LayoutArchetype> archetypes;
     for (const VillageDefinition& village : GameVillages().Villages()) {
+        archetypes.insert(village.Archetype);
         for (int seed = -250; seed < 250; ++seed) {
             const VillageLayout layout = VillageLayoutBuilder::Build(village, seed);
             ASSERT_EQ(gaveUp.Count(), 0u) << village.FrenchName << ", seed " << seed;
@@ -100,6 +120,7 @@ TEST(VillageLayoutBuilder, EveryVillageOfTheGameIsValidOver500Seeds) {
             ASSERT_GT(layout.Bounds().Height, layout.Bounds().Width) << village.FrenchName << ", seed " << seed;
         }
     }
+    EXPECT_EQ(archetypes.size(), Engine::EnumCount<LayoutArchetype>);
 }
 
 }
