@@ -61,6 +61,28 @@ TEST(Catalogues, AgreeWithOneAnother) {
         })) << bo.Deity;
 }
 
+/// How much better `a` is than `b` at each trait; the lengths do not compare across traits.
+std::array<float, 5> Lead(const Guardian::GuardianTraits& a, const Guardian::GuardianTraits& b) {
+    return {a.Speed - b.Speed, a.Aura - b.Aura, a.Dash - b.Dash, a.Rhythm - b.Rhythm,
+            static_cast<float>(a.ExtraCords - b.ExtraCords)};
+}
+
+TEST(Catalogues, EveryGuardianPaysForWhatItIsGiven) {
+    const auto guardians = Lab::ShippedData().Guardians.All();
+    for (const GuardianCharacter& guardian : guardians) {
+        const auto lead = Lead(guardian.Traits, Guardian::GuardianTraits::Neutral);
+        const bool isPlain = std::ranges::all_of(lead, [](float gain) { return gain == 0; });
+        EXPECT_EQ(isPlain, guardian.Unlock == GuardianUnlock::Free) << guardian.Id;
+        EXPECT_EQ(std::ranges::any_of(lead, [](float gain) { return gain > 0; }),
+                  std::ranges::any_of(lead, [](float gain) { return gain < 0; }))
+            << guardian.Id << " gains without a loss, or loses without a gain";
+        for (const GuardianCharacter& other : guardians)
+            EXPECT_TRUE(&other == &guardian ||
+                        std::ranges::any_of(Lead(other.Traits, guardian.Traits), [](float gain) { return gain < 0; }))
+                << other.Id << " is as good as " << guardian.Id << " at everything";
+    }
+}
+
 TEST(Catalogues, TheFontsHaveEveryCharacterOfEveryText) {
     Lab::HeadlessGame game;
     Engine::UI::Fonts& fonts = game.Scene().System<Engine::UI::Panel>().GetFonts();
