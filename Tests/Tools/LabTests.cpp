@@ -89,4 +89,25 @@ TEST(Pilots, DoAsWellAsTheirNamesSay) {
     EXPECT_EQ(result.PerfectSpins(), skilled.Game().Rig().Director.Dashes()) << "a flick missed the beat";
 }
 
+TEST(Prices, LetTheFirstPurchaseComeWithinThreeNights) {
+    const App::GameData& data = ShippedData();
+    int cheapest = std::numeric_limits<int>::max();
+    for (const auto& cloth : data.Cosmetics.All())
+        if (!cloth.OwnedByDefault && !cloth.IsFestivalGift && cloth.Price >= 0)
+            cheapest = std::min(cheapest, cloth.Price);
+    for (const auto& bo : data.Bo.All())
+        if (!bo.UnlockedByDefault && bo.UnlockPrice >= 0)
+            cheapest = std::min(cheapest, bo.UnlockPrice);
+    for (const auto& guardian : data.Guardians.All())
+        if (guardian.Unlock == Run::Guardians::GuardianUnlock::Cowries)
+            cheapest = std::min(cheapest, guardian.CowriePrice);
+
+    // The game's own autopilot plays no better than a beginner: it rarely dashes on the beat.
+    int earned = 0;
+    for (int night = 1; night <= 3; ++night)
+        earned +=
+            PilotedNight({.Village = data.Villages.First(), .Night = night, .Pilot = Pilot::Auto}).Finish().Cowries();
+    EXPECT_GE(earned, cheapest);
+}
+
 }

@@ -1,6 +1,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Text.h"
 #include "Engine/UI/Panel.h"
+#include "Scripts/Core/Music/RhythmLibrary.h"
 #include "Tests/Support/Game/QuickGame.h"
 
 namespace Kovalune::App {
@@ -26,7 +27,10 @@ TEST(Catalogues, AgreeWithOneAnother) {
     ExpectUnique(data.Guardians.All(), &GuardianCharacter::Id);
     ExpectUnique(data.Lore.All(), &LoreEntry::Id);
 
+    // The festival is timed for nine guardians.
     const auto guardians = data.Guardians.All();
+    EXPECT_EQ(std::ssize(guardians), 9);
+    EXPECT_EQ(std::ranges::count(guardians, GuardianUnlock::Free, &GuardianCharacter::Unlock), 1);
     EXPECT_EQ(std::ranges::count(guardians, GuardianUnlock::VillagePeace, &GuardianCharacter::Unlock), 4);
     EXPECT_EQ(std::ranges::count(guardians, GuardianUnlock::Cowries, &GuardianCharacter::Unlock), 4);
     for (const GuardianCharacter& guardian : guardians) {
@@ -35,18 +39,48 @@ TEST(Catalogues, AgreeWithOneAnother) {
             << guardian.Id;
         EXPECT_EQ(guardian.CowriePrice > 0, guardian.Unlock == GuardianUnlock::Cowries) << guardian.Id;
     }
-    EXPECT_EQ(std::ranges::count(data.Cosmetics.All(), true, &Run::Cosmetics::CosmeticDefinition::IsFestivalGift), 1);
+    const auto cloths = data.Cosmetics.All();
+    EXPECT_EQ(std::ssize(cloths), 8);
+    EXPECT_EQ(std::ranges::count(cloths, true, &Run::Cosmetics::CosmeticDefinition::IsFestivalGift), 1);
+    EXPECT_EQ(std::ranges::count(cloths, true, &Run::Cosmetics::CosmeticDefinition::OwnedByDefault), 1);
 
     for (const LoreEntry& page : data.Lore.All())
         EXPECT_TRUE(page.RequiredVillage.empty() || data.Villages.Find(page.RequiredVillage)) << page.Id;
     const std::vector<const LoreEntry*> towns = data.Lore.In(Run::Lore::LoreCategory::Towns);
     for (const VillageDefinition& village : data.Villages.Villages())
         EXPECT_EQ(std::ranges::count(towns, village.FrenchName, &LoreEntry::RequiredVillage), 1) << village.FrenchName;
+    for (const Run::Lore::LoreCategory shelf : Run::Lore::LoreCatalog::Shelves)
+        EXPECT_GE(data.Lore.In(shelf).size(), 3) << Run::Lore::LoreCatalog::Label(shelf);
+    const std::vector<const LoreEntry*> rhythms = data.Lore.In(Run::Lore::LoreCategory::Rhythms);
+    for (const Core::Music::RhythmPattern& rhythm : Core::Music::RhythmLibrary::All())
+        EXPECT_EQ(std::ranges::count(rhythms, rhythm.Name(), &LoreEntry::Title), 1) << rhythm.Name();
     const std::vector<const LoreEntry*> deities = data.Lore.In(Run::Lore::LoreCategory::Vodun);
     for (const Run::Bo::BoDefinition& bo : data.Bo.All())
         EXPECT_TRUE(std::ranges::any_of(deities, [&](const LoreEntry* page) {
             return page->Title.find(bo.Deity) != std::string::npos;
         })) << bo.Deity;
+}
+
+/// How much better `a` is than `b` at each trait; the lengths do not compare across traits.
+std::array<float, 5> Lead(const Guardian::GuardianTraits& a, const Guardian::GuardianTraits& b) {
+    return {a.Speed - b.Speed, a.Aura - b.Aura, a.Dash - b.Dash, a.Rhythm - b.Rhythm,
+            static_cast<float>(a.ExtraCords - b.ExtraCords)};
+}
+
+TEST(Catalogues, EveryGuardianPaysForWhatItIsGiven) {
+    const auto guardians = Lab::ShippedData().Guardians.All();
+    for (const GuardianCharacter& guardian : guardians) {
+        const auto lead = Lead(guardian.Traits, Guardian::GuardianTraits::Neutral);
+        const bool isPlain = std::ranges::all_of(lead, [](float gain) { return gain == 0; });
+        EXPECT_EQ(isPlain, guardian.Unlock == GuardianUnlock::Free) << guardian.Id;
+        EXPECT_EQ(std::ranges::any_of(lead, [](float gain) { return gain > 0; }),
+                  std::ranges::any_of(lead, [](float gain) { return gain < 0; }))
+            << guardian.Id << " gains without a loss, or loses without a gain";
+        for (const GuardianCharacter& other : guardians)
+            EXPECT_TRUE(&other == &guardian ||
+                        std::ranges::any_of(Lead(other.Traits, guardian.Traits), [](float gain) { return gain < 0; }))
+                << other.Id << " is as good as " << guardian.Id << " at everything";
+    }
 }
 
 TEST(Catalogues, TheFontsHaveEveryCharacterOfEveryText) {

@@ -61,5 +61,52 @@ TEST_F(Splash, IsNotSwallowedByAStall) {
     EXPECT_THAT(Heard, ElementsAre(testing::Key("gong")));
 }
 
+/// The guardian's three turns and its cap, each a plain square.
+class SplashFigure : public testing::Test, public Tests::InterfaceStage {
+protected:
+    static Engine::Sprite Square(std::string name) { return {std::move(name), Engine::Image(4, 4), {0.5f, 0}, 4}; }
+
+    /// The element that shows the guardian, whichever of its turns it shows.
+    Engine::UI::Element* Body(Engine::UI::Element& element) {
+        for (const Engine::Sprite* frame : Spin)
+            if (element.GetLook().Picture == frame)
+                return &element;
+        for (const auto& child : element.Children())
+            if (Engine::UI::Element* found = Body(*child))
+                return found;
+        return nullptr;
+    }
+
+    Engine::Sprite Turns[3]{Square("front"), Square("side"), Square("back")};
+    const Engine::Sprite* Spin[3]{&Turns[0], &Turns[1], &Turns[2]};
+};
+
+TEST_F(SplashFigure, TheGuardianSpringsUpSpinsAndSettles) {
+    for (const int count : {3, 1}) {
+        SCOPED_TRACE(count);
+        SplashView opening(Scene().Time(), std::span<const Engine::Sprite* const>(Spin, count), nullptr, nullptr);
+        opening.AttachTo(Root());
+        Engine::UI::Element& body = *Body(opening.Root());
+        opening.Play(false);
+        Seconds(0.05);
+        EXPECT_EQ(body.CurrentOpacity(), 0);
+
+        Seconds(0.3); // to 0.35 s, past the top of its leap
+        EXPECT_EQ(body.CurrentOpacity(), 1);
+        EXPECT_NEAR(body.CurrentScale().y, 1.09f, 0.03f);
+
+        const auto turnsOver = [&](int frames) {
+            std::set<const Engine::Sprite*> turns;
+            for (int frame = 0; frame < frames; ++frame, Frames(1))
+                turns.insert(body.GetLook().Picture);
+            return std::ssize(turns);
+        };
+        EXPECT_EQ(turnsOver(30), count);
+        Seconds(1); // past 1.6 s, when it has stopped turning
+        EXPECT_EQ(turnsOver(30), 1);
+        EXPECT_NEAR(body.CurrentScale().y, 1, 0.001f);
+    }
+}
+
 }
 }

@@ -58,8 +58,8 @@ public:
             else
                 GoShopping();
             WeighHeap();
-            fmt::print(stderr, "{}: at peace after {} nights, {} lost; heap {} kB\n", village.FrenchName, _nights,
-                       _nightsLost, _heap.back());
+            fmt::print(stderr, "{}: at peace after {} nights, {} lost; {} cowries spent, {} kept; heap {} kB\n",
+                       village.FrenchName, _nights, _nightsLost, _spent, Profile().Cowries, _heap.back());
         }
         const int settled = TourTheVillages();
         _tourGrowth = TourTheVillages() - settled;
@@ -75,6 +75,7 @@ public:
         Put(json, "nightsPlayed", _nights);
         Put(json, "nightsLost", _nightsLost);
         Put(json, "purchases", _purchases);
+        Put(json, "cowriesSpent", _spent);
         Put(json, "restarts", _restarts);
         Put(json, "cowries", Profile().Cowries);
         Put(json, "clothWorn", Profile().EquippedCloth);
@@ -159,6 +160,7 @@ private:
             if (TryTap(_game, "Débloquer") || TryTap(_game, "Acheter")) {
                 Require(Profile().Cowries < purse, "a purchase cost nothing");
                 ++_purchases;
+                _spent += purse - Profile().Cowries;
             }
         }
         _game.Tap("Retour");
@@ -205,6 +207,7 @@ private:
     int _nights = 0;
     int _nightsLost = 0;
     int _purchases = 0;
+    int _spent = 0;
     int _restarts = 0;
 };
 

@@ -55,6 +55,29 @@ public:
         Play(OpeningSeconds);
     }
 
+    /// Drags the page half a screen up and back down, at the game's own frame rate, as a thumb reads a long list.
+    void Scroll() {
+        constexpr int DragFrames = 30;
+        constexpr double ThumbFrameSeconds = 1.0 / 60;
+        const Engine::Vec2 screen = _game.Host().ScreenSize();
+        Engine::InputQueue& controls = _game.Host().Controls();
+        _game.Host().SetFrameSeconds(ThumbFrameSeconds);
+        for (const float direction : {1.0f, -1.0f}) { // the screen's y grows upward
+            const Engine::Vec2 start{screen.x / 2, screen.y * (direction < 0 ? 0.8f : 0.3f)};
+            controls.Press(start);
+            for (int frame = 1; frame <= DragFrames; ++frame) {
+                const float share = static_cast<float>(frame) / DragFrames;
+                Frame([&] { controls.MovePointer(start + Engine::Vec2(0, direction * share * screen.y / 2)); });
+            }
+            controls.Release();
+            Play(OpeningSeconds);
+        }
+        _game.Host().SetFrameSeconds(FrameSeconds);
+    }
+
+    /// Forgets the longest frame so far.
+    void Forget() { _longestMs = 0; }
+
     void Back() {
         _game.Host().Controls().PressKey(Engine::Key::Back);
         Play(OpeningSeconds);
@@ -86,6 +109,19 @@ void MeasureLists(Tour& tour, Engine::JsonMapper& json) {
     };
     measure("longestMapFrameMs", {"Les villages"});
     measure("longestBrotherhoodFrameMs", {"La confrérie"});
+
+    // The list whose figures spin, and the longest list of pictures, once they are open.
+    tour.Tap("La confrérie");
+    tour.Forget();
+    tour.Scroll();
+    tour.Back();
+    tour.Tap("Bibliothèque");
+    tour.Tap(LoreCatalog::Label(Run::Lore::LoreCategory::Towns));
+    tour.Forget();
+    tour.Scroll();
+    tour.Back();
+    tour.Report(json, "longestScrollFrameMs");
+
     measure("longestShopFrameMs", {"Boutique", "Autel des bo", "Tabliers"});
     measure("longestRanksFrameMs", {"Classements"});
     measure("longestSettingsFrameMs", {"Réglages"});
