@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Owner.h"
+#include "Engine/Base/Prefetch.h"
 
 #include <concepts>
 #include <cstddef>
@@ -23,6 +24,13 @@ public:
     T* Get() const { return _sign.IsAlive() ? _target : nullptr; }
 
     explicit operator bool() const { return _sign.IsAlive(); }
+
+    /// Starts bringing the target and its sign into the cache, alive or not, for a walk over many handles.
+    void Prefetch() const {
+        Engine::Prefetch(_target);
+        _sign.Prefetch();
+    }
+
     T* operator->() const { return &**this; }
 
     T& operator*() const {

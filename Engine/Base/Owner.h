@@ -11,6 +11,10 @@ public:
 
     bool IsAlive() const { return _alive && *_alive; }
     bool IsEmpty() const { return !_alive; }
+
+    /// Starts bringing the flag into the cache, for a walk over many signs.
+    void Prefetch() const { __builtin_prefetch(_alive.get()); }
+
     bool operator==(const LifeSign&) const = default;
 
 private:

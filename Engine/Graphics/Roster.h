@@ -29,8 +29,12 @@ public:
     void ForEachActive(Visit visit) {
         bool hasDead = false;
         for (std::size_t i = 0; i < _members.size(); ++i) {
+            // In two steps, since a member must be in the cache before its object can be asked for.
+            if (i + 2 * PrefetchDistance < _members.size())
+                _members[i + 2 * PrefetchDistance].Prefetch();
             if (i + PrefetchDistance < _members.size())
-                Prefetch(_members[i + PrefetchDistance].Get());
+                if (const T* ahead = _members[i + PrefetchDistance].Get())
+                    Prefetch(&ahead->Object());
             const T* member = _members[i].Get();
             hasDead |= member == nullptr;
             if (member != nullptr && member->IsActive())

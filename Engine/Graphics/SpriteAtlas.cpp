@@ -62,11 +62,11 @@ bool SpriteAtlas::MakeRoomIfFull() {
     return true;
 }
 
-std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::Detail detail) {
+const AtlasRegion* SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::Detail detail) {
     _slots.resize(std::max(_slots.size(), SlotOf(sprite, detail) + 1));
     Slot& slot = _slots[SlotOf(sprite, detail)];
     if (slot.IsUnusable || _isFull)
-        return std::nullopt;
+        return nullptr;
     try {
         const PixelSize picture = AtlasCell::Reduced(sprite.Resolution(), detail);
         const PixelSize cell = AtlasCell::LevelSize(picture, 0);
@@ -75,15 +75,15 @@ std::optional<AtlasRegion> SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::D
         slot.Spot = _packer.Take(cell);
         if (!slot.Spot) {
             _isFull = true;
-            return std::nullopt;
+            return nullptr;
         }
         _loader.Load(sprite, detail);
         slot.Region = Upload(picture, *slot.Spot);
-        return slot.Region;
+        return &slot.Region;
     } catch (const std::runtime_error& error) {
         Log::Error("The sprite {} cannot be drawn: {}", sprite.Name(), error.what());
         slot = {.IsUnusable = true};
-        return std::nullopt;
+        return nullptr;
     }
 }
 

@@ -28,11 +28,11 @@ public:
     void GrowFor(PixelSize screen);
     void BeginFrame();
 
-    /// Empty when the sprite cannot be drawn. The place holds for this frame only.
-    std::optional<AtlasRegion> Place(const Sprite& sprite, AtlasCell::Detail detail = AtlasCell::Detail::Full) {
+    /// Null when the sprite cannot be drawn. The place holds for this frame only, and the pointer until the next call.
+    const AtlasRegion* Place(const Sprite& sprite, AtlasCell::Detail detail = AtlasCell::Detail::Full) {
         const std::size_t index = SlotOf(sprite, detail);
         if (index < _slots.size() && _slots[index].Spot && _packer.Keep(*_slots[index].Spot))
-            return _slots[index].Region;
+            return &_slots[index].Region;
         return Admit(sprite, detail);
     }
 
@@ -54,7 +54,7 @@ private:
         return sprite.Id() * AtlasCell::Details.size() + static_cast<std::size_t>(detail);
     }
 
-    std::optional<AtlasRegion> Admit(const Sprite& sprite, AtlasCell::Detail detail);
+    const AtlasRegion* Admit(const Sprite& sprite, AtlasCell::Detail detail);
     /// Of the cell that is in the loader.
     AtlasRegion Upload(PixelSize picture, const ShelfPacker::Spot& spot);
     void Allocate(std::size_t pages);

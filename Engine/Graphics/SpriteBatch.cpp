@@ -71,21 +71,22 @@ void SpriteBatch::AddSprite(const Sprite& sprite, const Affine& frame, Vec2 from
     const Vec2 resolution(sprite.Resolution().Width, sprite.Resolution().Height);
     const Vec2 scale = Vec2(glm::length(frame.AxisX), glm::length(frame.AxisY)) * _pixelsPerUnit / resolution;
     // The device picks its mip level by the axis that is shrunk most, so the detail of the other would never be seen.
-    std::optional<AtlasRegion> region = _atlas.Place(sprite, AtlasCell::DetailFor(std::min(scale.x, scale.y)));
-    if (!region)
+    const AtlasRegion* placed = _atlas.Place(sprite, AtlasCell::DetailFor(std::min(scale.x, scale.y)));
+    if (placed == nullptr)
         return;
+    AtlasRegion region = *placed;
     if (const Vec2 share = to - from; share.x < 1 || share.y < 1) {
-        region->Right = Cut(region->Left, region->Right, share.x);
-        region->Top = Cut(region->Bottom, region->Top, share.y);
+        region.Right = Cut(region.Left, region.Right, share.x);
+        region.Top = Cut(region.Bottom, region.Top, share.y);
     }
-    AddQuad(corners, *region, style);
+    AddQuad(corners, region, style);
 }
 
 void SpriteBatch::AddRibbon(const RibbonEdge& start, const RibbonEdge& end, Material material, int order) {
     const Corners corners{start.Center - start.HalfWidth, end.Center - end.HalfWidth, start.Center + start.HalfWidth,
                           end.Center + end.HalfWidth};
-    const std::optional<AtlasRegion> region = _atlas.Place(_ribbon);
-    if (!region || !IsVisible(corners))
+    const AtlasRegion* region = _atlas.Place(_ribbon);
+    if (region == nullptr || !IsVisible(corners))
         return;
     AddQuad(corners, *region, {start.Tint, material, order});
     _quads.back()[1].Tint = _quads.back()[3].Tint = end.Tint;

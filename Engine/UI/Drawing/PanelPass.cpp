@@ -89,8 +89,8 @@ void PanelPass::GatherBatches(const DrawList& list) {
 }
 
 bool PanelPass::PointAtAtlas(const DrawList& list, const DrawList::Batch& batch) {
-    const std::optional<AtlasRegion> region = _context.Atlas.Place(*batch.Picture, DetailOf(batch));
-    if (!region)
+    const AtlasRegion* region = _context.Atlas.Place(*batch.Picture, DetailOf(batch));
+    if (region == nullptr)
         return false;
     constexpr float Whole = std::numeric_limits<std::uint16_t>::max();
     const Vec2 min = Vec2(region->Left, region->Bottom) / Whole;
