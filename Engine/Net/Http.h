@@ -17,8 +17,9 @@ struct HttpRequest {
     std::string ContentType;   ///< Of the body.
     double TimeoutSeconds = 0; ///< For the whole exchange; 0 for none.
 
-    /// The most that a reply may take in memory.
-    std::size_t MaxReplyBytes = 1 << 20;
+    /// The most that a reply may take in memory: twice what the game's server takes in, so that a cloud copy
+    /// near the server's limit still comes back whole.
+    std::size_t MaxReplyBytes = 2 << 20;
 
     /// When set, the reply goes to this file instead, whatever its size. The file is left only by a success.
     std::filesystem::path DownloadTo;

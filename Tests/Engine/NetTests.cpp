@@ -60,7 +60,7 @@ TEST_F(Http, HostileRepliesAreOutcomes) {
         {"silence", HttpMethod::Get, "", HttpOutcome::ConnectionFailed, 0},
         {"not HTTP", HttpMethod::Get, "\x16\xff noise\r\n\r\n", HttpOutcome::ConnectionFailed, 0},
         {"cut short", HttpMethod::Get, HalfAReply, HttpOutcome::ConnectionFailed, 200},
-        {"huge", HttpMethod::Get, "HTTP/1.1 200 OK\r\n\r\n" + std::string(2 << 20, 'x'), HttpOutcome::Unusable, 200},
+        {"huge", HttpMethod::Get, "HTTP/1.1 200 OK\r\n\r\n" + std::string(3 << 20, 'x'), HttpOutcome::Unusable, 200},
         {"redirected POST", HttpMethod::Post, redirect(elsewhere.Url()), HttpOutcome::Answered, 307},
         {"redirect to http", HttpMethod::Get, redirect(elsewhere.Url()), HttpOutcome::Unusable, 307},
         {"redirect to a file", HttpMethod::Get, redirect("file:///etc/hostname"), HttpOutcome::Unusable, 307},
@@ -74,6 +74,15 @@ TEST_F(Http, HostileRepliesAreOutcomes) {
         EXPECT_FALSE(reply.IsSuccess());
     }
     EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+}
+
+// A cloud copy that the server only just took in comes back a little larger, wrapped in its reply.
+TEST_F(Http, AReplyAsLargeAsTheServersLimitArrivesWhole) {
+    const std::string copy((1 << 20) + 4096, 'c');
+    const CannedServer server(CannedServer::Reply(200, copy));
+    const HttpReply reply = Fetch({.Url = server.Url()});
+    ASSERT_TRUE(reply.IsSuccess()) << reply.Error;
+    EXPECT_EQ(reply.Body.size(), copy.size());
 }
 
 TEST_F(Http, OnlyWebAddressesAreReached) {

@@ -98,7 +98,7 @@ TEST(GameClient, EveryBadReplyGetsItsFrenchMessage) {
         {reply(200, "{\"board\":\"\xff\"}"), unreadable},
         {reply(200, R"({"top":[{"rank":"first"}]})"), unreadable},
         {reply(200, std::string(100'000, '[')), unreadable},
-        {reply(200, std::string(2 << 20, ' ') + "{}"), "Le serveur du jeu ne répond pas (erreur 200)."},
+        {reply(200, std::string(3 << 20, ' ') + "{}"), "Le serveur du jeu ne répond pas (erreur 200)."},
         {reply(500, R"({"error":" Trop tôt."})"), " Trop tôt."},
         {reply(500, R"( {"error":"Trop tôt."})"), error500},
         {reply(500, R"({"error":" "})"), error500},
