@@ -37,6 +37,8 @@ public:
     FrameCost Measure(const std::function<void()>& playFrame);
     /// Forgets the frames measured so far.
     void Clear() { _frames.clear(); }
+    /// Forgets the frame measured last.
+    void ForgetLast() { _frames.pop_back(); }
 
     /// The cost that this share of the frames does not exceed.
     double Percentile(double FrameCost::*cost, double share) const;
