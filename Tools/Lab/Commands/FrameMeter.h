@@ -43,6 +43,7 @@ public:
     /// The cost that this share of the frames does not exceed.
     double Percentile(double FrameCost::*cost, double share) const;
     double Median(double FrameCost::*cost) const { return Percentile(cost, 0.5); }
+    double Mean(double FrameCost::*cost) const;
 
 private:
     const Engine::Renderer& _renderer;
