@@ -82,40 +82,35 @@ void Stitch(Painter& painter, Vec2 from, Vec2 to, float share) {
     }
 }
 
-/// Traces a thread across the country at a latitude, leaving out what lies beyond the border.
-void TraceWeft(Painter& painter, float latitude) {
-    std::array<float, 8> crossings{};
-    std::size_t count = 0;
-    for (Vec2 from = BeninRoad::Outline().back(); const Vec2& to : BeninRoad::Outline()) {
-        if ((from.y < latitude) != (to.y < latitude))
-            crossings.at(count++) = Engine::Lerp(from.x, to.x, Engine::InverseLerp(from.y, to.y, latitude));
-        from = to;
+/// The threads of the cloth at these rows of the sheet, cut where the border crosses them.
+std::vector<RoadMap::Thread> Weft(float firstRow, float rowsApart) {
+    std::vector<RoadMap::Thread> threads;
+    for (float row = firstRow; row < MapHeight; row += rowsApart) {
+        const float latitude = BeninRoad::North - row / PointsPerDegree;
+        std::array<float, 8> crossings{};
+        std::size_t count = 0;
+        for (Vec2 from = BeninRoad::Outline().back(); const Vec2& to : BeninRoad::Outline()) {
+            if ((from.y < latitude) != (to.y < latitude))
+                crossings.at(count++) = Engine::Lerp(from.x, to.x, Engine::InverseLerp(from.y, to.y, latitude));
+            from = to;
+        }
+        std::ranges::sort(std::span(crossings).first(count));
+        for (std::size_t i = 0; i < count; i += 2)
+            threads.push_back({ToSheet({crossings[i], latitude}), ToSheet({crossings[i + 1], latitude})});
     }
-    std::ranges::sort(std::span(crossings).first(count));
-    for (std::size_t i = 0; i < count; i += 2) {
-        painter.MoveTo(ToSheet({crossings[i], latitude}));
-        painter.LineTo(ToSheet({crossings[i + 1], latitude}));
-    }
+    return threads;
 }
 
-void DrawCountry(Painter& painter) {
-    TraceCountry(painter);
-    painter.SetFillColor(Cloth);
-    painter.Fill();
-
-    const auto weave = [&](float first, float spacing, Color color, float width) {
-        painter.BeginPath();
-        for (float y = first; y < MapHeight; y += spacing)
-            TraceWeft(painter, BeninRoad::North - y / PointsPerDegree);
-        Stroke(painter, color, width);
-    };
-    weave(3, 6, Palette::Shadow.WithAlpha(0.22f), 2);
-    weave(24, 48, Palette::ClothRed.WithAlpha(0.16f), 4);
-
-    painter.SetLineCap(LineCap::Round);
-    TraceCountry(painter);
-    Stroke(painter, Palette::ClothYellow.WithAlpha(Solid), 12);
-    Stroke(painter, Palette::Shadow.WithAlpha(Solid), 2.5f);
+/// Only the threads within `rows` of the sheet are drawn: a close view shows few of them.
+void Weave(Painter& painter, std::span<const RoadMap::Thread> threads, Vec2 rows, Color color, float width) {
+    painter.BeginPath();
+    for (const RoadMap::Thread& thread : threads) {
+        if (thread.From.y + width >= rows.x && thread.From.y - width <= rows.y) {
+            painter.MoveTo(thread.From);
+            painter.LineTo(thread.To);
+        }
+    }
+    Stroke(painter, color, width);
 }
 
 /// The coast runs on past both sides of any screen, and the sea past the bottom of the tallest.
@@ -141,10 +136,10 @@ void DrawSea(Painter& painter) {
 }
 
 RoadMap::RoadMap(std::span<const Village::VillageDefinition> villages, std::span<const MapPatch> patches)
-    : Styled("Carte du pays"), _sheet(Add()) {
+    : Styled("Carte du pays"), _sheet(Add()), _fineWeft(Weft(3, 6)), _coarseWeft(Weft(24, 48)) {
     FillParent().Clip().Background(Palette::Night);
     _sheet.Absolute().Left(0).Top(0).Size(MapWidth, MapHeight).Origin({0, 0});
-    _sheet.PaintWith([](Painter& painter) {
+    _sheet.PaintWith([this](Painter& painter) {
         DrawSea(painter);
         DrawCountry(painter);
     });
@@ -190,7 +185,23 @@ void RoadMap::Follow(float zoom, float away, float delta) {
     const Vec2 lighting = _stops[std::min(static_cast<std::size_t>(_lit), _stops.size() - 1)].Place;
     const Vec2 target = Engine::Lerp(lighting, Vec2(MapWidth, MapHeight) / 2.0f, away);
     _focus = Engine::Lerp(_focus, target, 1 - std::exp(-FollowSpeed * delta));
-    _sheet.Scale(zoom).Translate(Bounds().Size() * FocusShare - _focus * zoom);
+    const Vec2 shift = Bounds().Size() * FocusShare - _focus * zoom;
+    _sheet.Scale(zoom).Translate(shift);
+    _shownRows = Vec2(-shift.y, Bounds().Height - shift.y) / zoom;
+}
+
+void RoadMap::DrawCountry(Painter& painter) const {
+    TraceCountry(painter);
+    painter.SetFillColor(Cloth);
+    painter.Fill();
+
+    Weave(painter, _fineWeft, _shownRows, Palette::Shadow.WithAlpha(0.22f), 2);
+    Weave(painter, _coarseWeft, _shownRows, Palette::ClothRed.WithAlpha(0.16f), 4);
+
+    painter.SetLineCap(LineCap::Round);
+    TraceCountry(painter);
+    Stroke(painter, Palette::ClothYellow.WithAlpha(Solid), 12);
+    Stroke(painter, Palette::Shadow.WithAlpha(Solid), 2.5f);
 }
 
 void RoadMap::DrawRoad(Painter& painter) const {

@@ -15,6 +15,12 @@ public:
     /// `lit` counts the villages, with the fraction of the one that is lighting.
     void Show(float lit, float delta);
 
+    /// A thread of the cloth's weave, across the sheet.
+    struct Thread {
+        Engine::Vec2 From;
+        Engine::Vec2 To;
+    };
+
 private:
     struct Stop {
         Engine::Vec2 Place; // on the sheet
@@ -23,9 +29,13 @@ private:
 
     void AddStop(Engine::Vec2 place);
     void Follow(float zoom, float away, float delta);
+    void DrawCountry(Engine::UI::Painter& painter) const;
     void DrawRoad(Engine::UI::Painter& painter) const;
 
     Engine::UI::Element& _sheet;
+    std::vector<Thread> _fineWeft;
+    std::vector<Thread> _coarseWeft;
+    Engine::Vec2 _shownRows{0, std::numeric_limits<float>::max()}; // of the sheet, from the top down
     std::vector<Stop> _stops;
     Engine::Vec2 _focus{}; // the point of the sheet that is kept in view
     float _lit = 0;

@@ -1,4 +1,6 @@
 #include "Engine/Assets/Assets.h"
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Programs.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/UI/Toggle.h"
 #include "Scripts/App/Clips/DesktopClipSharer.h"
@@ -70,12 +72,27 @@ TEST(ClipFlow, ATranceIsOfferedAfterTheNightAndSharedAsAVideo) {
     game.Fall();
     EXPECT_TRUE(game.Inspect().Shows(Tip));
     ASSERT_TRUE(game.OffersShare());
-    EXPECT_EQ(Clips::RawClipReader(game.Host().App().CacheFolder / "transe.raw").Header().Size.Height, 688);
+    const fs::path raw = game.Host().App().CacheFolder / "transe.raw";
+    Clips::RawClipReader clip(raw);
+    const Clips::ClipHeader header = clip.Header();
+    EXPECT_EQ(header.Size, (Engine::PixelSize{320, 688}));
+    EXPECT_EQ(header.Fps, 12);
+    EXPECT_EQ(fs::file_size(raw), 20 + header.Frames * (4 + 480 * 688));
+    std::vector<int> stamps;
+    for (std::string picture; std::ssize(stamps) < header.Frames;)
+        stamps.push_back(clip.Read(picture));
+    EXPECT_EQ(stamps.front(), 0);
+    EXPECT_EQ(std::ranges::adjacent_find(stamps, std::greater_equal<>()), stamps.end()) << "stamps that rise";
 
     game.Tap(Share);
     for (; game.Scene().Find<Clips::DesktopClipSharer>()->IsEncoding(); game.Frames())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(fs::is_empty(game.VideosFolder()));
+    ASSERT_EQ(std::distance(fs::directory_iterator(game.VideosFolder()), fs::directory_iterator()), 1);
+    const fs::path report = game.Host().App().CacheFolder / "probe.txt";
+    Engine::Programs::Run({"ffprobe", "-count_frames", "-show_entries", "stream=codec_name,width,height,nb_read_frames",
+                           "-of", "default=nw=1:nk=1", "-o", report,
+                           fs::directory_iterator(game.VideosFolder())->path()});
+    EXPECT_EQ(Engine::Files::Read(report), fmt::format("h264\n640\n1376\n{}\n", header.Frames));
     EXPECT_EQ(game.Host().Clipboard(), "Ma plus belle transe dans KOVALUNE, le gardien de la nuit. Personne n'est "
                                        "dedans. https://kovalune.example");
     EXPECT_TRUE(game.OffersShare()) << "the dialog stays";

@@ -84,6 +84,32 @@ TEST_F(FestivalFlow, SkippedItStillGivesAndIsReplayedFromTheLibrary) {
     EXPECT_TRUE(IsHome());
 }
 
+TEST_F(FestivalFlow, ParadesEveryGuardianOnceWithThePlayersOwnLast) {
+    const auto roster = Tests::QuietData().Guardians.All();
+    ASSERT_GT(roster.size(), 2u);
+    const Run::Guardians::GuardianCharacter& mine = roster[2]; // the first that is owned but not chosen
+    Walk({"La confrérie", "Choisir", "Retour"});
+    ASSERT_EQ(Saved().SelectedGuardian, mine.Id);
+    HoldLastNight();
+    Tap("La grande sortie des masques");
+
+    std::vector<const Run::Guardians::GuardianCharacter*> parade;
+    for (const auto& guardian : roster)
+        if (&guardian != &mine)
+            parade.push_back(&guardian);
+    parade.push_back(&mine);
+    const Festival::FestivalScene& act = Festival::FestivalProgramme::Of(Festival::FestivalAct::Kovalune);
+    for (std::size_t i = 0; i < parade.size(); ++i) {
+        Scene().Find<FestivalShow>()->JumpTo(act.Start + Festival::FestivalProgramme::SecondsPerKovalune *
+                                                             (static_cast<float>(i) + 0.5f));
+        Seconds(0.05);
+        if (parade[i] == &mine)
+            EXPECT_TRUE(Shows(mine.FullName(), "Ton Kovalune"));
+        else
+            EXPECT_TRUE(Shows(parade[i]->DisplayName, parade[i]->Origin)) << i;
+    }
+}
+
 TEST_F(FestivalFlow, MissedAtThePeaceItWaitsInTheLibrary) {
     HoldLastNight();
     Reopen(false);

@@ -49,7 +49,7 @@ double UnfilmedCpuMs(const NightPlan& plan, float start) {
     PilotedNight night(plan);
     FrameMeter meter(night.Game().Host().StartDrawing(ShippedAssets()));
     MeasureStretch(night, start, meter);
-    return meter.Median(&FrameCost::CpuMs);
+    return meter.Mean(&FrameCost::CpuMs);
 }
 
 /// Draws the two thickest stretches of the night: the boss's coming, and the rush before dawn.
@@ -65,7 +65,9 @@ void MeasureDrawnNight(const NightPlan& plan, Engine::JsonMapper& json) {
     });
     FrameMeter meter(night.Game().Host().StartDrawing(ShippedAssets()));
     MeasureStretch(night, boss, meter);
-    Put(json, "filmingCpuMs", Rounded(meter.Median(&FrameCost::CpuMs) - unfilmed, 3));
+    // A clip takes a picture every fifth frame or so, which a median would not see: filming costs what it adds on
+    // average.
+    Put(json, "filmingCpuMs", Rounded(meter.Mean(&FrameCost::CpuMs) - unfilmed, 3));
     MeasureStretch(night, dawn - StretchSeconds, meter);
 
     Put(json, "frameCpuMs", Rounded(meter.Median(&FrameCost::CpuMs), 3));

@@ -29,4 +29,13 @@ double FrameMeter::Percentile(double FrameCost::*cost, double share) const {
     return (*ranked).*cost;
 }
 
+double FrameMeter::Mean(double FrameCost::*cost) const {
+    if (_frames.empty())
+        throw std::runtime_error("no frame was measured");
+    double sum = 0;
+    for (const FrameCost& frame : _frames)
+        sum += frame.*cost;
+    return sum / static_cast<double>(_frames.size());
+}
+
 }

@@ -37,10 +37,13 @@ public:
     FrameCost Measure(const std::function<void()>& playFrame);
     /// Forgets the frames measured so far.
     void Clear() { _frames.clear(); }
+    /// Forgets the frame measured last.
+    void ForgetLast() { _frames.pop_back(); }
 
     /// The cost that this share of the frames does not exceed.
     double Percentile(double FrameCost::*cost, double share) const;
     double Median(double FrameCost::*cost) const { return Percentile(cost, 0.5); }
+    double Mean(double FrameCost::*cost) const;
 
 private:
     const Engine::Renderer& _renderer;

@@ -133,17 +133,24 @@ void MeasureLists(Tour& tour, Engine::JsonMapper& json) {
     tour.Report(json, "longestLibraryFrameMs");
 }
 
-/// Plays the whole show, and reports each figure for the act in which it is worst.
+/// Plays the whole show, and reports each figure for the act in which it is worst. The frame on which the show ends
+/// draws the home screen: it counts for the longest frame only.
 void MeasureFestival(Tour& tour, Engine::JsonMapper& json) {
+    HeadlessGame& game = tour.Game();
     FrameMeter& meter = tour.Meter();
+    const auto isShowing = [&] { return game.Flow().State() == App::GameState::Festival; };
     tour.Tap("Y aller");
-    const double start = tour.Game().Host().Seconds() - OpeningSeconds;
+    const double start = game.Host().Seconds() - OpeningSeconds;
     double median = 0;
     double tail = 0;
     double drawCalls = 0;
     for (const Festival::FestivalScene& act : Festival::FestivalProgramme::Scenes()) {
         meter.Clear();
-        tour.Play(start + act.End() - tour.Game().Host().Seconds());
+        while (isShowing() && game.Host().Seconds() < start + act.End()) {
+            tour.Frame();
+            if (!isShowing())
+                meter.ForgetLast();
+        }
         median = std::max(median, meter.Median(&FrameCost::CpuMs));
         tail = std::max(tail, meter.Percentile(&FrameCost::CpuMs, 0.99));
         drawCalls = std::max(drawCalls, meter.Percentile(&FrameCost::DrawCalls, 1));
