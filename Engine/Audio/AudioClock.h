@@ -13,6 +13,10 @@ public:
 
     double Read(double at);
 
+    /// How far the clock has run ahead of the device's count, through late starts and stalls: the device has played
+    /// `clock - Gaps()` seconds when the clock reads `clock`.
+    double Gaps() const { return _gaps; }
+
 private:
     double Line(double at) const { return _linePosition + (at - _lineAt) * _rate; }
 

@@ -17,13 +17,46 @@ float Limit(float sample) {
 
 }
 
-void AudioMixer::Play(const SharedClip& clip, float gain, bool ignoresPause) {
+void AudioMixer::Play(const SharedClip& clip, float gain, bool ignoresPause, const void* source) {
+    const double now = Now();
+    Add({.Clip = clip, .Gain = gain, .Source = source, .IgnoresPause = ignoresPause});
+    OnPlayed.Raise(*clip, gain, now, source);
+}
+
+void AudioMixer::PlayAt(const SharedClip& clip, float gain, double at, const void* source) {
+    Add({.Clip = clip, .Gain = gain, .StartsAt = at, .Source = source});
+    OnPlayed.Raise(*clip, gain, at, source);
+}
+
+void AudioMixer::Add(Voice voice) {
+    const std::scoped_lock lock(_mutex);
+    // A free voice, or else the one that is nearest its end. One that waits for its time has all of its sound left.
+    *std::ranges::min_element(_voices, {}, &Voice::Left) = std::move(voice);
+}
+
+std::optional<double> AudioMixer::TakeBack(const void* source) {
+    std::optional<double> earliest;
     {
         const std::scoped_lock lock(_mutex);
-        // A free voice, or else the one that is nearest its end.
-        *std::ranges::min_element(_voices, {}, &Voice::Left) = {clip, 0, gain, ignoresPause};
+        for (Voice& voice : _voices) {
+            if (voice.Source != source || voice.Started || !voice.Clip)
+                continue;
+            earliest = std::min(earliest.value_or(voice.StartsAt), voice.StartsAt);
+            voice = {};
+        }
     }
-    OnPlayed.Raise(*clip, gain);
+    if (earliest)
+        OnTakenBack.Raise(source, *earliest);
+    return earliest;
+}
+
+double AudioMixer::EarliestStart() {
+    const std::scoped_lock lock(_mutex);
+    const double now = NowLocked();
+    if (_bufferFrames == 0 || _paused)
+        return now;
+    const double mixed = static_cast<double>(_samplesMixed) / AudioClip::SampleRate + _clock.Gaps() - _pausedTime;
+    return std::max(now, mixed);
 }
 
 void AudioMixer::SetPaused(bool paused) {
@@ -39,21 +72,48 @@ void AudioMixer::SetPaused(bool paused) {
 
 double AudioMixer::Now() {
     const std::scoped_lock lock(_mutex);
+    return NowLocked();
+}
+
+double AudioMixer::NowLocked() {
     return _paused ? _pausedAt : std::max(_pausedAt, _clock.Read(_seconds()) - _pausedTime);
+}
+
+void AudioMixer::AttachDevice(int bufferFrames, bool clockFollows) {
+    const std::scoped_lock lock(_mutex);
+    _bufferFrames = bufferFrames;
+    _clockFollows = clockFollows;
+}
+
+std::int64_t AudioMixer::SampleAt(double at) const {
+    if (at == AtOnce)
+        return std::numeric_limits<std::int64_t>::min();
+    return std::llround((at + _pausedTime - _clock.Gaps()) * AudioClip::SampleRate);
 }
 
 void AudioMixer::Mix(std::span<float> buffer) {
     std::ranges::fill(buffer, 0.0f);
     {
         const std::scoped_lock lock(_mutex);
-        _clock.Report(_seconds(), static_cast<double>(_samplesMixed) / AudioClip::SampleRate);
-        _samplesMixed += buffer.size();
+        if (_clockFollows)
+            _clock.Report(_seconds(), static_cast<double>(_samplesMixed) / AudioClip::SampleRate);
+        const std::int64_t first = _samplesMixed;
+        const auto length = static_cast<std::int64_t>(buffer.size());
+        _samplesMixed += length;
         for (Voice& voice : _voices) {
-            if (_paused && !voice.IgnoresPause)
+            if (!voice.Clip || (_paused && !voice.IgnoresPause))
                 continue;
-            const std::size_t count = std::min(voice.Left(), buffer.size());
+            std::size_t offset = 0;
+            if (!voice.Started) {
+                const std::int64_t start = std::max(SampleAt(voice.StartsAt), first);
+                if (start >= first + length)
+                    continue;
+                offset = static_cast<std::size_t>(start - first);
+                voice.Started = true;
+            }
+            const std::size_t count = std::min(voice.Left(), buffer.size() - offset);
             for (std::size_t i = 0; i < count; ++i)
-                buffer[i] += voice.Clip->Samples[voice.Position + i] * voice.Gain;
+                buffer[offset + i] += voice.Clip->Samples[voice.Position + i] * voice.Gain;
             voice.Position += count;
         }
     }

@@ -18,7 +18,7 @@ void Feed(void* mixer, Uint8* buffer, int bytes) {
     static_cast<AudioMixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
 
-SDL_AudioDeviceID Open(AudioMixer& mixer) {
+SDL_AudioDeviceID Open(AudioMixer& mixer, SDL_AudioSpec& obtained) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
     SDL_AudioSpec format{};
@@ -28,28 +28,35 @@ SDL_AudioDeviceID Open(AudioMixer& mixer) {
     format.samples = std::string_view(SDL_GetCurrentAudioDriver()) == "dummy" ? DummyBufferFrames : BufferFrames;
     format.callback = Feed;
     format.userdata = &mixer;
-    return SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    obtained = format;
+    // With no changes allowed, SDL converts to this format; only the buffer's length may still differ.
+    return SDL_OpenAudioDevice(nullptr, 0, &format, &obtained, 0);
 }
 
 /// The system's sound libraries print a page of complaints while they look for a card that is not there.
-SDL_AudioDeviceID OpenQuietly(AudioMixer& mixer) {
+SDL_AudioDeviceID OpenQuietly(AudioMixer& mixer, SDL_AudioSpec& obtained) {
     const FileDescriptor errors(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
     if (errors.Number() < 0)
-        return Open(mixer);
+        return Open(mixer, obtained);
     const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
     dup2(nowhere.Number(), STDERR_FILENO);
-    const SDL_AudioDeviceID device = Open(mixer);
+    const SDL_AudioDeviceID device = Open(mixer, obtained);
     dup2(errors.Number(), STDERR_FILENO);
     return device;
 }
 
 }
 
-AudioDevice::AudioDevice(AudioMixer& mixer) : _device(OpenQuietly(mixer)) {
-    if (_device == 0)
+AudioDevice::AudioDevice(AudioMixer& mixer) {
+    SDL_AudioSpec obtained{};
+    _device = OpenQuietly(mixer, obtained);
+    if (_device == 0) {
         Log::Warning("No audio device, so the game is silent ({}).", SDL_GetError());
-    else
-        SDL_PauseAudioDevice(_device, 0);
+        return;
+    }
+    mixer.AttachDevice(obtained.samples);
+    _latencySeconds = static_cast<double>(obtained.samples) / AudioClip::SampleRate;
+    SDL_PauseAudioDevice(_device, 0);
 }
 
 AudioDevice::~AudioDevice() {

@@ -14,8 +14,12 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
+    /// The buffer in flight, in seconds: what the system adds to it is not known here. 0 with no device.
+    double LatencySeconds() const { return _latencySeconds; }
+
 private:
     std::uint32_t _device = 0;
+    double _latencySeconds = 0;
 };
 
 }

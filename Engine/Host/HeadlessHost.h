@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Base/Random.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Host/DeviceBridge.h"
 #include "Engine/Host/Host.h"
@@ -17,6 +18,10 @@ struct HeadlessSettings {
     Vec2 ScreenSize{540, 1170};
     std::int32_t ChanceSeed = 1;
 
+    /// The length of the stand-in sound card's buffers, in frames; 0 for no sound card. The card asks for each buffer
+    /// as soon as the host's clock reaches its start, and the player hears it one buffer later.
+    int AudioBufferFrames = 0;
+
     /// The date when the host starts. Its time zone is UTC until the bridge is taught another.
     std::chrono::system_clock::time_point Date =
         std::chrono::sys_days(std::chrono::year(2026) / 3 / 11) + std::chrono::hours(20);
@@ -29,7 +34,8 @@ public:
     struct PlayedSound {
         const AudioClip* Clip; ///< Valid for as long as its player keeps it.
         float Gain;
-        double At; ///< On the host's clock.
+        double At;          ///< When it starts, on the audio clock.
+        const void* Source; ///< Who played it: an `AudioSource`, or null.
     };
 
     explicit HeadlessHost(HeadlessSettings settings = {});
@@ -41,8 +47,13 @@ public:
     InputQueue& Controls() { return _input; }
     void Send(AppEvent event) { _events.push_back(event); }
 
+    /// The mean length of a frame.
     double FrameSeconds() const { return _frameSeconds; }
     void SetFrameSeconds(double seconds) { _frameSeconds = seconds; }
+
+    /// From now on each frame lasts its mean length plus or minus up to `seconds`, drawn evenly from `seed`: the same
+    /// seed gives the same frames. Throws std::invalid_argument unless 0 <= seconds < the mean.
+    void SetFrameJitter(double seconds, std::int32_t seed);
     void SetUtcNow(std::chrono::system_clock::time_point now) { _settings.Date += now - UtcNow(); }
     void SetScreenSize(Vec2 size) { _settings.ScreenSize = size; }
 
@@ -60,7 +71,12 @@ public:
 
     // What the game did.
 
+    /// Every sound handed to the mixer, less those taken back before they started.
     std::vector<PlayedSound>& Sounds() { return _sounds; }
+
+    /// Every sample that the sound card took from the mixer, from the first: sample i is the device's time
+    /// i / `AudioClip::SampleRate`, which is the audio clock's until the first pause.
+    const std::vector<float>& AudioOutput() const { return _audioOutput; }
     const std::vector<std::string>& OpenedAddresses() const { return _addresses; }
 
     /// Lengths in milliseconds; 0 for the default pulse.
@@ -77,6 +93,7 @@ public:
     ScreenReader* ScreenReadBack() override;
     const InputState& Input() const override { return _input.State(); }
     AudioMixer& Audio() override { return _audio; }
+    double OutputLatency() const override;
     void SetTargetFrameRate(int) override {}
 
     /// It has a phone's vibrator from the start.
@@ -96,12 +113,15 @@ public:
 
 private:
     void TeachVibrator();
+    void FeedSoundCard();
     Renderer& NeedRenderer(const Assets& assets);
     PixelSize ScreenPixels() const;
 
     HeadlessSettings _settings;
     double _seconds = 0;
     double _frameSeconds = 1.0 / 60;
+    double _frameJitter = 0;
+    std::optional<Random> _frameChance;
     InputQueue _input;
     std::vector<AppEvent> _events;
     AudioMixer _audio{[this] { return _seconds; }};
@@ -109,6 +129,8 @@ private:
     StandInBridge _bridge;
     std::shared_ptr<Engine::Network> _network = std::make_shared<CurlNetwork>();
     std::vector<PlayedSound> _sounds;
+    std::vector<float> _audioOutput;
+    std::int64_t _buffersMixed = 0;
     std::vector<std::int64_t> _vibrations;
     std::vector<std::string> _addresses;
     std::string _clipboard;

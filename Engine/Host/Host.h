@@ -61,6 +61,13 @@ public:
 
     virtual const InputState& Input() const = 0;
     virtual AudioMixer& Audio() = 0;
+
+    /// Seconds from a sample reaching the device to the player hearing it: at least the buffer in flight, and on a
+    /// phone also what its audio system reports. 0 with no device.
+    virtual double OutputLatency() const = 0;
+
+    /// The audio clock as the player hears it: the time of the sample leaving the speaker now.
+    double HeardAudioTime();
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 
     // Services of the device.

@@ -40,6 +40,7 @@ public:
     ScreenReader* ScreenReadBack() override;
     const InputState& Input() const override { return _input.State(); }
     AudioMixer& Audio() override { return _audio; }
+    double OutputLatency() const override { return _speakers.LatencySeconds(); }
     void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = std::max(1, framesPerSecond); }
     StandInBridge& Bridge() override { return _bridge; }
     Engine::Network& Network() override { return _network; }

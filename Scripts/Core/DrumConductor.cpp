@@ -13,6 +13,13 @@ constexpr double LeadInSeconds = 0.1; // so that the frame that builds a night d
 constexpr float StrongHeartbeat = 0.9f;
 constexpr float WeakHeartbeat = 0.6f;
 
+// A step is handed to the mixer a frame and a buffer before its time, with a quarter of a frame to spare. The frame
+// is the longest seen lately, forgotten by half in about two seconds at 60 frames a second; a stall longer than the
+// cap loses the steps it passes over rather than holding every step that far ahead.
+constexpr double LeadFrames = 1.25;
+constexpr double FrameMemory = 0.995;
+constexpr double LongestFrameLead = 0.1;
+
 }
 
 void DrumConductor::OnCreate() {
@@ -20,18 +27,37 @@ void DrumConductor::OnCreate() {
 }
 
 void DrumConductor::Begin(float beatsPerMinute, const Music::RhythmPattern& pattern, DrumMode mode) {
-    _clock = BeatClock(Now() + LeadInSeconds, beatsPerMinute);
+    const BeatClock clock(Now() + LeadInSeconds, beatsPerMinute);
+    TakeBackQueued(); // what the old play handed in
+    _clock = clock;
     _beatsPerMinute = beatsPerMinute;
     _pattern = &pattern;
     _lastStep = -1;
+    _queuedStep = -1;
     _mode = mode;
     _subdivision = 1;
     _intensity = 0;
 }
 
+void DrumConductor::Stop() {
+    TakeBackQueued();
+    _clock.reset();
+}
+
 void DrumConductor::SetTempo(float beatsPerMinute) {
-    if (_clock)
-        _clock = _clock->WithTempo(beatsPerMinute, Now());
+    if (_clock) {
+        // The beat keeps its place at the first sample not yet handed to the device, which is now when there is no
+        // device: what was handed in keeps its time, and the steps still to come are handed in again on the new
+        // clock, each once.
+        const BeatClock clock = _clock->WithTempo(beatsPerMinute, Host().Audio().EarliestStart());
+        const int queued = _queuedStep;
+        const std::optional<int> first = TakeBackQueued();
+        _clock = clock;
+        if (first)
+            for (int step = std::max(*first, 0); step <= queued; ++step)
+                PlayStep(step, StepTime(step));
+        _queuedStep = queued;
+    }
     _beatsPerMinute = beatsPerMinute;
 }
 
@@ -39,52 +65,92 @@ double DrumConductor::Now() const {
     return Host().Audio().Now();
 }
 
+double DrumConductor::HeardNow() const {
+    return Host().HeardAudioTime();
+}
+
 float DrumConductor::Phase() const {
     // Narrowing could round the very end of a beat up to 1.
-    return _clock ? std::min(static_cast<float>(_clock->Phase(Now())), std::nextafter(1.0f, 0.0f)) : 0;
+    return _clock ? std::min(static_cast<float>(_clock->Phase(HeardNow())), std::nextafter(1.0f, 0.0f)) : 0;
 }
 
 double DrumConductor::SecondsToNearestBeat() const {
     if (!_clock)
         return std::numeric_limits<double>::infinity();
-    return BeatClock(_clock->StartTime(), _clock->BeatsPerMinute() * _subdivision).SecondsToNearestBeat(Now());
+    return BeatClock(_clock->StartTime(), _clock->BeatsPerMinute() * _subdivision).SecondsToNearestBeat(HeardNow());
 }
 
 void DrumConductor::Update() {
-    if (!_clock || Time().Scale() <= 0)
+    // Frames are measured whether or not the drum plays, so that it knows them when it begins.
+    _longestFrame = std::max(std::min<double>(Time().UnscaledDelta(), LongestFrameLead), _longestFrame * FrameMemory);
+    if (!_clock)
         return;
+    if (Time().Scale() <= 0) {
+        // A paused game plays no steps. Those handed in ahead are taken back, and handed in again when play resumes,
+        // if their time has not passed by then.
+        TakeBackQueued();
+        return;
+    }
 
-    // Only the newest step is played: catching up after a slow frame would sound like a stumble.
+    QueueSteps(Now() + LeadFrames * _longestFrame + Host().Audio().BufferSeconds());
+
+    // Only the newest step heard counts: a beat that a slow frame passed over raises nothing.
     const int stepsPerBeat = _pattern->StepsPerBeat();
-    const int step = Engine::FloorToInt(_clock->BeatPosition(Now()) * stepsPerBeat);
+    const int step = Engine::FloorToInt(_clock->BeatPosition(HeardNow()) * stepsPerBeat);
     if (step <= _lastStep)
         return;
     _lastStep = step;
-
-    PlayStep(step % _pattern->StepsPerBar());
-    if (step % stepsPerBeat == 0)
+    if (step >= 0 && step % stepsPerBeat == 0)
         OnBeat.Raise(step / stepsPerBeat);
 }
 
-void DrumConductor::PlayStep(int barStep) {
+double DrumConductor::StepTime(int step) const {
+    return _clock->StartTime() + _clock->SecondsPerBeat() * step / _pattern->StepsPerBeat();
+}
+
+void DrumConductor::QueueSteps(double until) {
+    // A step whose sample went to the device before the step could be handed in is passed over: a stroke out of time
+    // is worse than a stroke missed, and catching up would sound like a stumble.
+    const double earliest = Host().Audio().EarliestStart();
+    const int due = Engine::CeilToInt(_clock->BeatPosition(earliest) * _pattern->StepsPerBeat());
+    for (int step = std::max({_queuedStep + 1, due, 0}); StepTime(step) <= until; ++step) {
+        _queuedStep = step;
+        if (const double at = StepTime(step); at >= earliest)
+            PlayStep(step, at);
+    }
+}
+
+std::optional<int> DrumConductor::TakeBackQueued() {
+    if (!_source || !_clock)
+        return std::nullopt;
+    const std::optional<double> first = _source->TakeBack();
+    if (!first)
+        return std::nullopt;
+    const int step = Engine::RoundToInt(_clock->BeatPosition(*first) * _pattern->StepsPerBeat());
+    _queuedStep = std::min(_queuedStep, step - 1);
+    return step;
+}
+
+void DrumConductor::PlayStep(int step, double at) {
     if (!_source || _volume <= 0)
         return;
 
     const int stepsPerBeat = _pattern->StepsPerBeat();
+    const int barStep = step % _pattern->StepsPerBar();
     if (_mode != DrumMode::Heartbeat)
-        PlayTracks(barStep, _mode == DrumMode::Ambient ? 1 : _intensity);
+        PlayTracks(barStep, _mode == DrumMode::Ambient ? 1 : _intensity, at);
     else if (barStep % stepsPerBeat == 0)
-        Play(SoundId::DrumLow, barStep / stepsPerBeat % 2 == 0 ? StrongHeartbeat : WeakHeartbeat);
+        Play(SoundId::DrumLow, barStep / stepsPerBeat % 2 == 0 ? StrongHeartbeat : WeakHeartbeat, at);
 }
 
-void DrumConductor::PlayTracks(int barStep, float intensity) {
+void DrumConductor::PlayTracks(int barStep, float intensity, double at) {
     for (const Music::RhythmTrack& track : _pattern->Tracks())
         if (const float gain = track.StepGain(barStep); gain > 0 && intensity >= track.MinIntensity())
-            Play(track.Sound(), gain * track.Gain());
+            Play(track.Sound(), gain * track.Gain(), at);
 }
 
-void DrumConductor::Play(SoundId id, float gain) {
-    _source->PlayOneShot(_bank.Get(id), gain * _volume);
+void DrumConductor::Play(SoundId id, float gain, double at) {
+    _source->PlayAt(_bank.Get(id), gain * _volume, at);
 }
 
 }

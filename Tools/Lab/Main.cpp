@@ -16,13 +16,18 @@ struct Command {
 
 constexpr Command Table[] = {
     {"sounds", "DIR", "Writes every sound as a 16-bit mono WAV file.", Commands::Sounds},
-    {"night", "[--village NAME] [--night N] [--seed S] [--pilot idle|auto|skilled] [--shot SECONDS:FILE.png]...",
-     "Plays one night, with a talisman for each night before it; by default the first, seed 1, skilled.",
+    {"night",
+     "[--village NAME] [--night N] [--seed S] [--pilot idle|auto|skilled] [--shot SECONDS:FILE.png]... "
+     "[--frames MS[:JITTER]] [--audio FILE.wav]",
+     "Plays one night, with a talisman for each night before it; by default the first, seed 1, skilled. Frames last "
+     "MS milliseconds (16.67), give or take up to JITTER drawn from the seed; --audio writes what the sound card "
+     "played and reports the drum's steps.",
      Commands::Night},
     {"gallery", "DIR [--size WxH] [--only KIND]",
      "Writes pictures of the whole game, 540x1200 by default; KIND is the first word of their names.",
      Commands::Gallery},
-    {"bench", "", "Measures the frames of the busiest night, and of 10,000 moving sprites.", Commands::Bench},
+    {"bench", "", "Measures the frames of the busiest night, and of 10,000 moving sprites, and how the drum is heard.",
+     Commands::Bench},
     {"balance", "[--village NAME]... [--seeds N] [--threads N]",
      "Plays every village over seeds 1 to N (20), and tells how often each pilot holds it.", Commands::Balance},
     {"campaign", "[--seed S]", "Plays from a new profile to the festival's gifts, by touch alone.", Commands::Campaign},

@@ -87,11 +87,12 @@ protected:
 TEST_F(DrumTest, BeginsAfterALeadInAndCountsBeatsAcrossBars) {
     Begin(120);
     Seconds(0.08);
-    EXPECT_THAT(Host().Sounds(), IsEmpty());
+    EXPECT_THAT(Beats, IsEmpty());
+    EXPECT_THAT(Host().Sounds(), Each(Field(&Engine::HeadlessHost::PlayedSound::At, Ge(0.1))));
 
     Seconds(2.6);
     EXPECT_THAT(Beats, ElementsAre(0, 1, 2, 3, 4, 5));
-    EXPECT_NEAR(Host().Sounds().front().At, 0.1, 0.02);
+    EXPECT_DOUBLE_EQ(Host().Sounds().front().At, 0.1);
     EXPECT_FLOAT_EQ(Host().Sounds().front().Gain, 1.25f * 0.9f);
 }
 
@@ -121,13 +122,21 @@ TEST_F(DrumTest, TheHeartbeatIsOneLowDrumStrongThenWeak) {
     EXPECT_THAT(TakeVoices(), ElementsAre("TambourGrave"));
 }
 
-TEST_F(DrumTest, ASlowFramePlaysOnlyItsNewestStep) {
+TEST_F(DrumTest, ASlowFramePlaysNoneOfTheStepsItPassedOverAndTheDrumGoesOnInTime) {
     Begin(100); // a step every 0.2 s
     Seconds(1.15);
     Host().Sounds().clear();
     OneFrameOf(0.6); // from step 5 to step 8
     EXPECT_THAT(Beats, ElementsAre(0, 1));
-    EXPECT_THAT(Host().Sounds(), SizeIs(1));
+    EXPECT_THAT(Host().Sounds(), IsEmpty());
+
+    Seconds(1);
+    std::vector<double> steps;
+    for (const auto& sound : Host().Sounds())
+        steps.push_back((sound.At - 0.1) / 0.2);
+    EXPECT_THAT(steps, AllOf(Not(IsEmpty()), Each(Gt(8.5))));
+    for (const double step : steps)
+        EXPECT_NEAR(step, std::round(step), 1e-9);
 }
 
 TEST_F(DrumTest, AChangeOfTempoKeepsThePlaceInTheBeat) {
@@ -171,6 +180,164 @@ TEST_F(DrumTest, MutedItStillCountsButPausedOrStoppedItDoesNot) {
     EXPECT_THAT(Host().Sounds(), IsEmpty());
     EXPECT_EQ(Drum.Phase(), 0);
     EXPECT_TRUE(std::isinf(Drum.SecondsToNearestBeat()));
+}
+
+/// A drum on the stand-in sound card, whose every sound is a click of one sample: the card's output shows each onset
+/// exactly.
+class DrumOnACard : public Tests::Stage {
+public:
+    explicit DrumOnACard(int bufferFrames) : Stage({.AudioBufferFrames = bufferFrames}) {}
+
+    static SoundBank Clicks() {
+        std::vector<SoundBank::Entry> clicks;
+        for (std::size_t id = 0; id < SoundCount; ++id)
+            clicks.push_back(
+                {static_cast<SoundId>(id), std::make_shared<Engine::AudioClip>(Engine::AudioClip{"Clic", {0.25f}})});
+        return SoundBank(std::move(clicks));
+    }
+
+    /// On the device's clock, from that sample of the output on.
+    std::vector<double> Onsets(std::size_t from = 0) {
+        std::vector<double> onsets;
+        const std::vector<float>& output = Host().AudioOutput();
+        for (std::size_t i = from; i < output.size(); ++i)
+            if (output[i] != 0)
+                onsets.push_back(static_cast<double>(i) / Engine::AudioClip::SampleRate);
+        return onsets;
+    }
+
+    /// The output so far ends there, on the device's clock.
+    double Heard() { return static_cast<double>(Host().AudioOutput().size()) / Engine::AudioClip::SampleRate; }
+
+    DrumConductor& Drum = [this]() -> DrumConductor& {
+        Engine::Object& object = Scene().Create("Tambour");
+        object.Add<Engine::AudioSource>();
+        return object.Add<DrumConductor>(Clicks());
+    }();
+};
+
+constexpr double Millisecond = 0.001;
+
+/// The step of `clock` nearest that time, or -1 when none is within a millisecond.
+int StepAt(const BeatClock& clock, double time) {
+    constexpr int StepsPerBeat = 3;
+    const double step = std::round(clock.BeatPosition(time) * StepsPerBeat);
+    return std::abs(clock.StartTime() + step * clock.SecondsPerBeat() / StepsPerBeat - time) <= Millisecond
+               ? static_cast<int>(step)
+               : -1;
+}
+
+TEST(DrumOnACardTest, EveryStepStartsOnItsOwnSampleWhateverTheFramesAndTheBuffers) {
+    const struct {
+        const char* Name;
+        double Frame, Jitter;
+        bool Stalls;
+    } pacings[] = {{"60 fps, 8 ms of jitter", 1.0 / 60, 0.008, false},
+                   {"20 fps", 0.05, 0, false},
+                   {"60 fps, a 100 ms stall every 2 s", 1.0 / 60, 0, true}};
+    const BeatClock clock(0.1, 120);
+    for (const int buffer : {256, 2048}) {
+        for (const auto& pacing : pacings) {
+            SCOPED_TRACE(fmt::format("{}, buffers of {}", pacing.Name, buffer));
+            DrumOnACard card(buffer);
+            card.Host().SetFrameSeconds(pacing.Frame);
+            if (pacing.Jitter > 0)
+                card.Host().SetFrameJitter(pacing.Jitter, 42);
+            card.Drum.Begin(120, RhythmLibrary::Find(RhythmLibrary::Gansou), DrumMode::Ambient);
+            std::vector<std::pair<double, double>> stalls;
+            for (int frame = 1; card.Host().Seconds() < 6; ++frame) {
+                const double from = card.Host().Seconds();
+                card.Host().SetFrameSeconds(pacing.Stalls && frame % 120 == 0 ? 0.1 : pacing.Frame);
+                card.Frames();
+                if (card.Host().Seconds() - from > 0.05)
+                    stalls.emplace_back(from, card.Host().Seconds());
+            }
+
+            std::vector<int> steps;
+            for (const double onset : card.Onsets()) {
+                steps.push_back(StepAt(clock, onset));
+                EXPECT_GE(steps.back(), 0) << "an onset at " << onset << " s is off its step";
+            }
+            EXPECT_EQ(std::ranges::adjacent_find(steps, std::greater_equal()), steps.end()) << "a step sounded twice";
+            // Gansou has a voice on every step. Only a stall passes over steps, those that it carried the clock past.
+            for (int step = 0; clock.StartTime() + step * clock.SecondsPerBeat() / 3 < card.Heard(); ++step) {
+                const double time = clock.StartTime() + step * clock.SecondsPerBeat() / 3;
+                const bool stalled = std::ranges::any_of(stalls, [&](const auto& stall) {
+                    return time > stall.first && time <= stall.second + card.Host().Audio().BufferSeconds();
+                });
+                if (!stalled)
+                    EXPECT_TRUE(std::ranges::count(steps, step) == 1) << "step " << step << " at " << time << " s";
+            }
+            if (pacing.Stalls)
+                EXPECT_THAT(stalls, SizeIs(2));
+        }
+    }
+}
+
+TEST(DrumOnACardTest, NoQueuedStepSoundsAfterAPauseOrAStopAndATempoChangeNeitherDoublesNorDropsOne) {
+    DrumOnACard card(2048); // 46 ms: several steps are queued at any time
+    Engine::HeadlessHost& host = card.Host();
+    const auto queued = [&] {
+        return std::ranges::count_if(host.Sounds(), [&](const auto& sound) { return sound.At > host.Audio().Now(); });
+    };
+    const auto& gansou = RhythmLibrary::Find(RhythmLibrary::Gansou);
+
+    card.Drum.Begin(120, gansou, DrumMode::Ambient);
+    card.Seconds(1);
+    ASSERT_GT(queued(), 0);
+    const double changedAt = host.Audio().EarliestStart();
+    card.Drum.SetTempo(150);
+    const BeatClock slow(0.1, 120);
+    const BeatClock fast = slow.WithTempo(150, changedAt);
+    card.Seconds(1);
+    std::vector<int> steps;
+    for (const double onset : card.Onsets()) {
+        steps.push_back(StepAt(onset < changedAt ? slow : fast, onset));
+        EXPECT_GE(steps.back(), 0) << "an onset at " << onset << " s is off its step";
+    }
+    EXPECT_EQ(steps.front(), 0);
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i], steps[i - 1] + 1) << "after step " << steps[i - 1];
+
+    // The game's pause: time and audio stand still.
+    ASSERT_GT(queued(), 0);
+    const double pausedAt = host.Audio().Now();
+    const std::size_t pausedFrom = host.AudioOutput().size();
+    card.Scene().Time().SetScale(0);
+    host.Audio().SetPaused(true);
+    card.Seconds(1);
+    EXPECT_THAT(card.Onsets(pausedFrom), IsEmpty()) << "a queued step sounded in the pause";
+    card.Scene().Time().SetScale(1);
+    host.Audio().SetPaused(false);
+    const double pause = host.Seconds() - pausedAt; // the card's clock runs on in a pause, the audio clock does not
+    const std::size_t resumedFrom = host.AudioOutput().size();
+    card.Seconds(1);
+    const std::vector<double> resumed = card.Onsets(resumedFrom);
+    ASSERT_THAT(resumed, Not(IsEmpty()));
+    const int first = StepAt(fast, resumed.front() - pause);
+    EXPECT_GT(first, steps.back()) << "a step sounded again after the pause";
+    EXPECT_LE(first, steps.back() + 2) << "play did not resume where the clock was";
+    for (const double onset : resumed)
+        EXPECT_GE(StepAt(fast, onset - pause), 0) << "an onset at " << onset << " s is off its step";
+
+    // A new play drops what the old one queued, and a stop what is queued at all.
+    ASSERT_GT(queued(), 0);
+    const double restartedAt = host.Audio().Now();
+    const std::size_t restartedFrom = host.AudioOutput().size();
+    card.Drum.Begin(100, gansou, DrumMode::Ambient);
+    card.Seconds(1);
+    const BeatClock restarted(restartedAt + 0.1, 100);
+    const std::vector<double> again = card.Onsets(restartedFrom);
+    ASSERT_THAT(again, Not(IsEmpty()));
+    EXPECT_EQ(StepAt(restarted, again.front() - pause), 0);
+    for (const double onset : again)
+        EXPECT_GE(StepAt(restarted, onset - pause), 0) << "the old play sounded at " << onset << " s";
+
+    ASSERT_GT(queued(), 0);
+    const std::size_t stoppedFrom = host.AudioOutput().size();
+    card.Drum.Stop();
+    card.Seconds(1);
+    EXPECT_THAT(card.Onsets(stoppedFrom), IsEmpty());
 }
 
 }

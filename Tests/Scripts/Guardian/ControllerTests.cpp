@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Tests/Scripts/Guardian/GuardianStage.h"
 
 namespace Kovalune::Guardian {
@@ -105,6 +106,83 @@ TEST_F(ControllerTest, ADashIsPerfectWithinTheWindowOnEitherSideOfTheBeat) {
         EXPECT_EQ(Events.back(), flick.Grade) << flick.Late;
     }
     EXPECT_THROW(Controller.ApplyModifiers({.PerfectWindowBonus = -1}), std::invalid_argument);
+}
+
+/// A drum that is heard, on a sound card whose buffers last 23 ms.
+class HeardBeatTest : public GuardianStage {
+protected:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    HeardBeatTest() : GuardianStage({.AudioBufferFrames = 1024}) {
+        Controller.Bind(Touch, HeardDrum);
+        Controller.OnDash.Subscribe(Controller, [this](Core::Flick, SpinTiming timing) {
+            Judged.emplace_back(HeardDrum.SecondsToNearestBeat(), timing);
+        });
+    }
+
+    /// Swipes to the right, and lifts the finger in a frame that begins at that time on the host's clock.
+    void ReleaseAt(double at) {
+        constexpr double SwipeSeconds = 0.1;
+        constexpr float StepPerFrame = 0.3f; // world units: 18 a second
+        while (Host().Seconds() + SwipeSeconds + FrameSeconds < at)
+            Frames();
+        Vec2 finger{};
+        Hold(finger);
+        Frames();
+        while (Host().Seconds() + FrameSeconds < at) {
+            finger.x += StepPerFrame;
+            Host().Controls().MovePointer(Camera.WorldToScreen(finger));
+            Frames();
+        }
+        Host().Controls().Release();
+        Host().SetFrameSeconds(at - Host().Seconds());
+        Frames();
+        Host().SetFrameSeconds(FrameSeconds);
+    }
+
+    /// When the player hears the first sound at or after that time on the audio clock, found in the card's output.
+    double HeardOnset(double after) {
+        const std::vector<float>& output = Host().AudioOutput();
+        for (auto i = static_cast<std::size_t>(after * Engine::AudioClip::SampleRate); i < output.size(); ++i)
+            if (output[i] != 0)
+                return static_cast<double>(i) / Engine::AudioClip::SampleRate + Host().OutputLatency();
+        return Engine::Infinity;
+    }
+
+    Core::DrumConductor& HeardDrum = [this]() -> Core::DrumConductor& {
+        Engine::Object& object = Scene().Create("Tambour entendu");
+        object.Add<Engine::AudioSource>();
+        return object.Add<Core::DrumConductor>();
+    }();
+    std::vector<std::pair<double, SpinTiming>> Judged;
+};
+
+TEST_F(HeardBeatTest, AReleaseOnTheHeardBeatIsJudgedOnTheCentreOfTheWindow) {
+    HeardDrum.Begin(60, Core::Music::RhythmLibrary::Find(""), Core::DrumMode::Heartbeat); // a low drum each second
+    Seconds(1);
+    const struct {
+        double Late;
+        SpinTiming Grade;
+    } releases[] = {{0, SpinTiming::Perfect},
+                    {-0.089, SpinTiming::Perfect},
+                    {0.089, SpinTiming::Perfect},
+                    {-0.091, SpinTiming::Normal},
+                    {0.091, SpinTiming::Normal}};
+    for (const auto& release : releases) {
+        // A beat is heard when the heard clock reaches it; the host's clock is the card's. The swipe needs time.
+        double beat = HeardDrum.HeardNow() + (1 - HeardDrum.Phase()) * HeardDrum.SecondsPerBeat();
+        if (beat - HeardDrum.HeardNow() < 0.3)
+            beat += HeardDrum.SecondsPerBeat();
+        const double releasedAt = Host().Seconds() + beat - HeardDrum.HeardNow() + release.Late;
+        ReleaseAt(releasedAt);
+        Seconds(0.2);
+        const double heard = HeardOnset(beat - 0.05);
+        EXPECT_NEAR(releasedAt - heard, release.Late, 1e-4) << "the drum was not heard on its beat";
+        ASSERT_THAT(Judged, SizeIs(&release - releases + 1));
+        EXPECT_NEAR(Judged.back().first, release.Late, 0.005) << release.Late;
+        EXPECT_EQ(Judged.back().second, release.Grade) << release.Late;
+        Seconds(0.5);
+    }
 }
 
 TEST_F(ControllerTest, APerfectDashAnnouncesItsTranceFirstAndOnlyOnce) {

@@ -15,7 +15,9 @@ namespace Kovalune::Guardian {
 /// A guardian in an empty world, with a finger and a drum.
 class GuardianStage : public testing::Test, public Tests::Stage {
 protected:
-    GuardianStage() { Controller.Bind(Touch, Drum); }
+    explicit GuardianStage(Engine::HeadlessSettings settings = {}) : Stage(std::move(settings)) {
+        Controller.Bind(Touch, Drum);
+    }
 
     GuardianController& MakeGuardian() {
         Engine::Object& object = Scene().Create("Kovalune");

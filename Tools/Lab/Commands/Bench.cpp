@@ -4,6 +4,7 @@
 #include "Scripts/Enemies/WaveDirector.h"
 #include "Scripts/Run/Progress/Calendars.h"
 #include "Tools/Lab/Commands/Commands.h"
+#include "Tools/Lab/Commands/DrumTiming.h"
 #include "Tools/Lab/Commands/FrameMeter.h"
 #include "Tools/Lab/Commands/Report.h"
 #include "Tools/Lab/Commands/Stalls.h"
@@ -145,14 +146,16 @@ void Commands::Bench(Engine::CommandLine& arguments) {
     PrintReport([&](Engine::JsonMapper& json) {
         Put(json, "village", plan.Village->FrenchName);
         Put(json, "night", plan.Night);
-        fmt::print(stderr, "[1/4] the lists, the festival and a few nights, as they open\n");
+        fmt::print(stderr, "[1/5] the lists, the festival and a few nights, as they open\n");
         MeasureStalls(json);
-        fmt::print(stderr, "[2/4] {}, night {}, drawn\n", plan.Village->FrenchName, plan.Night);
+        fmt::print(stderr, "[2/5] {}, night {}, drawn\n", plan.Village->FrenchName, plan.Night);
         MeasureDrawnNight(plan, json);
-        fmt::print(stderr, "[3/4] the same night, not drawn\n");
+        fmt::print(stderr, "[3/5] the same night, not drawn\n");
         Put(json, "realTimeFactor", Engine::RoundToInt(RealTimeFactor(plan)));
-        fmt::print(stderr, "[4/4] moving sprites\n");
+        fmt::print(stderr, "[4/5] moving sprites\n");
         MeasureSprites(json);
+        fmt::print(stderr, "[5/5] the same night, heard\n");
+        MeasureDrumTiming(plan, json);
     });
 }
 
