@@ -1,7 +1,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Base/Random.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Engine {
 
@@ -19,6 +19,9 @@ struct SimulatedDevice {
     std::array<float, 1024> Buffer{};
     int Callbacks = 0;
     double Lateness = 0;
+    std::vector<std::int64_t> Onsets; ///< The device's samples where the output rises from silence.
+
+    float Last = 0;
 
     double Played() const { return (Wall - StartsAt) * Rate; }
 
@@ -30,6 +33,10 @@ struct SimulatedDevice {
                 break;
             Wall = std::max(Wall, due);
             Mixer.Mix(Buffer);
+            for (std::size_t i = 0; i < Buffer.size(); ++i)
+                if (Buffer[i] != 0 && (i > 0 ? Buffer[i - 1] : Last) == 0)
+                    Onsets.push_back(std::int64_t{Callbacks} * 1024 + static_cast<std::int64_t>(i));
+            Last = Buffer.back();
             ++Callbacks;
             Lateness = Chance.Range(-1, 1) * Jitter;
         }
@@ -91,6 +98,35 @@ TEST(AudioMixer, APauseHoldsTheClockAndTheSoundsThatDoNotIgnoreIt) {
     device.RunFor(0.05);
     EXPECT_EQ(device.Buffer[0], 0.25f);
     EXPECT_NEAR(device.Mixer.Now(), held + 0.05, 0.002);
+}
+
+TEST(AudioMixer, ASoundHandedInAheadStartsOnTheSampleThatPlaysWhenTheClockReachesItsTime) {
+    // A device that starts late, calls early or late, runs fast, and a pause: the clock and the samples part ways.
+    SimulatedDevice device{.StartsAt = 0.7};
+    device.Mixer.AttachDevice(1024);
+    device.RunFor(10);
+    device.Mixer.SetPaused(true);
+    device.RunFor(1.3);
+    device.Mixer.SetPaused(false);
+    device.RunFor(3);
+    for (int sound = 0; sound < 8; ++sound) {
+        const double at = device.Mixer.Now() + 0.05 + 0.0123 * sound;
+        ASSERT_GE(at, device.Mixer.EarliestStart());
+        device.Mixer.PlayAt(Constant(0.5f, 100), 1, at, nullptr);
+        double reachedAt = 0; // on the wall
+        double played = 0;
+        while (device.Mixer.Now() < at || played == 0) {
+            device.RunFor(0.0001);
+            if (played == 0 && device.Mixer.Now() >= at) {
+                reachedAt = device.Wall;
+                played = device.Played();
+            }
+        }
+        device.RunFor(0.1);
+        ASSERT_THAT(device.Onsets, testing::SizeIs(sound + 1));
+        const double onset = static_cast<double>(device.Onsets.back()) / AudioClip::SampleRate;
+        EXPECT_NEAR(onset, played, 0.002) << "sound " << sound << ", reached at " << reachedAt;
+    }
 }
 
 TEST(AudioMixer, OverlappingSoundsGrowLouderWithoutClipping) {

@@ -48,6 +48,16 @@ TEST_F(LabProgram, PlaysTheSameNightForTheSameArguments) {
     EXPECT_NE(Ask(night + " --seed 8").Output, first.Output);
 }
 
+TEST_F(LabProgram, HearsTheSameNightOnTheSameJitteryFrames) {
+    const std::string night = "night --village Cotonou --night 1 --seed 42 --pilot auto --frames 16.7:8";
+    const Answer first = Ask(night + " --audio first.wav");
+    ASSERT_EQ(first.Status, 0) << first.Errors;
+    EXPECT_THAT(first.Output, AllOf(HasSubstr(R"("steps": [)"), HasSubstr(R"("Gong")"), HasSubstr(R"("IronScrap")")));
+    EXPECT_EQ(Ask(night + " --audio second.wav").Output, first.Output);
+    EXPECT_TRUE(Read("first.wav") == Read("second.wav"));
+    EXPECT_THAT(Ask(night).Output, testing::Not(HasSubstr("steps")));
+}
+
 TEST_F(LabProgram, BalancesAlikeOnAnyNumberOfThreads) {
     const Answer alone = Ask("balance --village Porto-Novo --seeds 2 --threads 1");
     ASSERT_EQ(alone.Status, 0) << alone.Errors;
@@ -66,6 +76,8 @@ TEST_F(LabProgram, AnswersAMistakeWithOneLine) {
                                           {"night --pilot drunk", "idle|auto|skilled"},
                                           {"night --shot dusk.png", "SECONDS:FILE.png"},
                                           {"night --night 0", "--night"},
+                                          {"night --frames 16:20", "MS[:JITTER]"},
+                                          {"night --frames fast", "MS[:JITTER]"},
                                           {"bench now", "'now'"},
                                           {"dance", "unknown command"}}) {
         const Answer answer = Ask(arguments);

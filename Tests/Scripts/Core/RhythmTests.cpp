@@ -249,7 +249,7 @@ TEST(DrumOnACardTest, EveryStepStartsOnItsOwnSampleWhateverTheFramesAndTheBuffer
                 const double from = card.Host().Seconds();
                 card.Host().SetFrameSeconds(pacing.Stalls && frame % 120 == 0 ? 0.1 : pacing.Frame);
                 card.Frames();
-                if (card.Host().Seconds() - from > 0.05)
+                if (card.Host().Seconds() - from > 0.075)
                     stalls.emplace_back(from, card.Host().Seconds());
             }
 
@@ -265,11 +265,9 @@ TEST(DrumOnACardTest, EveryStepStartsOnItsOwnSampleWhateverTheFramesAndTheBuffer
                 const bool stalled = std::ranges::any_of(stalls, [&](const auto& stall) {
                     return time > stall.first && time <= stall.second + card.Host().Audio().BufferSeconds();
                 });
-                if (!stalled)
-                    EXPECT_TRUE(std::ranges::count(steps, step) == 1) << "step " << step << " at " << time << " s";
+                EXPECT_TRUE(stalled || std::ranges::count(steps, step) == 1) << "step " << step << " at " << time;
             }
-            if (pacing.Stalls)
-                EXPECT_THAT(stalls, SizeIs(2));
+            EXPECT_EQ(stalls.size(), pacing.Stalls ? 2u : 0u);
         }
     }
 }
@@ -278,13 +276,13 @@ TEST(DrumOnACardTest, NoQueuedStepSoundsAfterAPauseOrAStopAndATempoChangeNeither
     DrumOnACard card(2048); // 46 ms: several steps are queued at any time
     Engine::HeadlessHost& host = card.Host();
     const auto queued = [&] {
-        return std::ranges::count_if(host.Sounds(), [&](const auto& sound) { return sound.At > host.Audio().Now(); });
+        return std::ranges::any_of(host.Sounds(), [&](const auto& sound) { return sound.At > host.Audio().Now(); });
     };
     const auto& gansou = RhythmLibrary::Find(RhythmLibrary::Gansou);
 
     card.Drum.Begin(120, gansou, DrumMode::Ambient);
     card.Seconds(1);
-    ASSERT_GT(queued(), 0);
+    ASSERT_TRUE(card.Until(queued, 0.5));
     const double changedAt = host.Audio().EarliestStart();
     card.Drum.SetTempo(150);
     const BeatClock slow(0.1, 120);
@@ -300,7 +298,7 @@ TEST(DrumOnACardTest, NoQueuedStepSoundsAfterAPauseOrAStopAndATempoChangeNeither
         EXPECT_EQ(steps[i], steps[i - 1] + 1) << "after step " << steps[i - 1];
 
     // The game's pause: time and audio stand still.
-    ASSERT_GT(queued(), 0);
+    ASSERT_TRUE(card.Until(queued, 0.5));
     const double pausedAt = host.Audio().Now();
     const std::size_t pausedFrom = host.AudioOutput().size();
     card.Scene().Time().SetScale(0);
@@ -321,7 +319,7 @@ TEST(DrumOnACardTest, NoQueuedStepSoundsAfterAPauseOrAStopAndATempoChangeNeither
         EXPECT_GE(StepAt(fast, onset - pause), 0) << "an onset at " << onset << " s is off its step";
 
     // A new play drops what the old one queued, and a stop what is queued at all.
-    ASSERT_GT(queued(), 0);
+    ASSERT_TRUE(card.Until(queued, 0.5));
     const double restartedAt = host.Audio().Now();
     const std::size_t restartedFrom = host.AudioOutput().size();
     card.Drum.Begin(100, gansou, DrumMode::Ambient);
@@ -333,7 +331,7 @@ TEST(DrumOnACardTest, NoQueuedStepSoundsAfterAPauseOrAStopAndATempoChangeNeither
     for (const double onset : again)
         EXPECT_GE(StepAt(restarted, onset - pause), 0) << "the old play sounded at " << onset << " s";
 
-    ASSERT_GT(queued(), 0);
+    ASSERT_TRUE(card.Until(queued, 0.5));
     const std::size_t stoppedFrom = host.AudioOutput().size();
     card.Drum.Stop();
     card.Seconds(1);
