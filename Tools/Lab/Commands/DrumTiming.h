@@ -29,10 +29,6 @@ std::vector<DrumStep> DrumSteps(HeadlessGame& game);
 /// The sounds of a step, by their ids.
 std::vector<Core::SoundId> SoundsOf(HeadlessGame& game, const DrumStep& step);
 
-/// Where the step's onset lies in the sound card's output, in seconds of the device's time: where its own voices
-/// match the output best, within 40 ms of its time.
-double FindOnset(std::span<const float> output, const DrumStep& step);
-
 /// `onsetErrorMaxMs` and `judgeOffsetMs`: how far the drum heard lies from its steps, and from the judge.
 void MeasureDrumTiming(const NightPlan& plan, Engine::JsonMapper& json);
 
