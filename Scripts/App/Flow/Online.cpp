@@ -82,14 +82,18 @@ Task<> GameFlow::SubmitScore(std::string board, int score) {
 }
 
 Task<> GameFlow::SubmitPendingScores() {
+    // A run counts for the day or the week in which it began, so one that crossed midnight belongs to the last one.
     const Core::LocalTime now = Now();
-    if (_profile.HasPlayedDaily(DailyNight::Key(now)))
-        co_await SubmitScore(DailyNight::BoardKey(now), _profile.Daily.Score);
-    if (const int best = _profile.WeeklyBest(WeeklyNights::Key(now)); best > 0)
-        co_await SubmitScore(WeeklyNights::BoardKey(now), best);
+    for (const Core::LocalTime day : {now - std::chrono::days(1), now})
+        if (_profile.HasPlayedDaily(DailyNight::Key(day)))
+            co_await SubmitScore(DailyNight::BoardKey(day), _profile.Daily.Score);
+    for (const Core::LocalTime week : {now - std::chrono::weeks(1), now})
+        if (const int best = _profile.WeeklyBest(WeeklyNights::Key(week)); best > 0)
+            co_await SubmitScore(WeeklyNights::BoardKey(week), best);
 }
 
-void GameFlow::ShowRanks(RankedBoard board) {
+void GameFlow::ShowRanks(RankedBoard board, std::optional<Core::LocalTime> date) {
+    _ranksDate = date.value_or(Now());
     Enter(GameState::Menu);
     _ui->Ranks.Open(board, _profile);
     ShowOnly(&_ui->Ranks);
@@ -100,7 +104,7 @@ Task<> GameFlow::LoadBoard() {
     UI::RanksScreen& ranks = _ui->Ranks;
     const RankedBoard board = ranks.Board();
     const bool weekly = board == RankedBoard::Weekly;
-    const Core::LocalTime now = Now();
+    const Core::LocalTime now = _ranksDate;
     const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(now));
     ranks.SetCaption(
         weekly ? fmt::format("Sept nuits à {}, {}", WeeklyVillage(now).LocalName, WeeklyNights::Rule(now).Title)
