@@ -57,7 +57,11 @@ struct Phone {
     GameClient Client{Server};
     PlayerProfile Profile = PlayerProfile::CreateNew("Cotonou", {}, {}, "cloth", "guardian");
     PlayerProfile Stored;
-    CloudSave Cloud{Stage.Host(), Client, [this]() -> PlayerProfile& { return Profile; }, [this] { Stored = Profile; }};
+    CloudSave Cloud{Stage.Scene(), Client, [this]() -> PlayerProfile& { return Profile; },
+                    [this] {
+                        Stored = Profile;
+                        return true;
+                    }};
 };
 
 TEST(GameClient, TwoPlayersMeetOnTheRealServer) {
