@@ -78,7 +78,8 @@ Task<> CloudSave::EnsureAccount() {
     if (_profile().Account.Registered)
         co_return;
     // The code is the account's only key. Registered and then lost with a failed save, it would lock the player
-    // out for good: every later start would draw another, which the server refuses. Unwritten, it is drawn again.
+    // out for good: every later start would draw another, which the server refuses. So it is sent only once it is
+    // written; a later attempt writes it first, and a start that never found it on the disk draws another.
     const bool stored = IsCodeStored();
     if (!IsAvailable())
         co_return;

@@ -73,6 +73,7 @@ private:
 
     /// Writes the profile when its code may not be on the disk yet. True once it is.
     bool IsCodeStored();
+    /// Until no registration or upload is under way.
     Engine::Task<> UnderWay();
 
     /// Runs a registration or an upload as the one thing under way, and tells how it went: true on success.
