@@ -270,6 +270,15 @@ TEST(CloudSave, KeepsNoEndlessFriendCodeAndCutsTheServersWords) {
     EXPECT_EQ(phone.Cloud.Status(), cut);
     ASSERT_EQ(warnings.Count(), 2u);
     EXPECT_EQ(warnings.Entries().back().Message, "[Sauvegarde] " + cut);
+
+    const std::string endless(1 << 20, 'E');
+    const CannedServer releasing(
+        CannedServer::Reply(200, fmt::format(R"({{"versionName":"2.0","notes":"{}"}})", endless)));
+    phone.Settings.FunctionsUrl = releasing.Url();
+    EXPECT_EQ(phone.Await(phone.Client.LatestRelease()).Notes, cut);
+    const CannedServer misnamed(CannedServer::Reply(200, fmt::format(R"({{"versionName":"{}"}})", endless)));
+    phone.Settings.FunctionsUrl = misnamed.Url();
+    EXPECT_EQ(phone.FailureOf(phone.Client.LatestRelease()), "Le serveur du jeu ne répond pas (réponse illisible).");
 }
 
 TEST(CloudSave, RestoresOnlyAReadableCopyOfAWellFormedCode) {
