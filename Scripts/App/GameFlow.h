@@ -116,7 +116,7 @@ private:
     void LoadProfile();
     void CompleteProfile();
     void Save();
-    void WriteProfile();
+    bool WriteProfile(); ///< True once the profile is on the disk.
     Core::LocalTime Now() const;
 
     // Navigation.cpp: the screens, and the ways between them.

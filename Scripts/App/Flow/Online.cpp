@@ -31,6 +31,19 @@ std::string CountOf(const std::vector<std::string>& items, std::string_view sing
     return UI::Texts::Count(static_cast<int>(items.size()), singular, plural);
 }
 
+/// How the submission failed, if it did.
+Task<std::optional<ServerException>> Submitting(Online::GameClient& game, const PlayerProfile& profile,
+                                                std::string board, int score) {
+    try {
+        const Task<Run::Online::ScoreResponse> sending =
+            game.Submit(profile.PlayerId, profile.Account.RecoveryCode, board, score);
+        co_await sending;
+    } catch (const ServerException& failure) {
+        co_return failure;
+    }
+    co_return std::nullopt;
+}
+
 /// Follows the friend, or says why not.
 std::string Follow(PlayerProfile& profile, const std::string& code) {
     if (!RecoveryCode::IsValid(code, RecoveryCode::FriendLength))
@@ -47,7 +60,7 @@ std::string Follow(PlayerProfile& profile, const std::string& code) {
 }
 
 void GameFlow::BuildOnline() {
-    _online = std::make_unique<OnlineServices>(Scene(), _data.Online, _profile, [this] { WriteProfile(); });
+    _online = std::make_unique<OnlineServices>(Scene(), _data.Online, _profile, [this] { return WriteProfile(); });
 }
 
 Task<> GameFlow::Connect() {
@@ -68,17 +81,25 @@ void GameFlow::FlushOnline() {
 
 Task<> GameFlow::SubmitScore(std::string board, int score) {
     // With the player's id, as another game may be taken over while this one runs.
-    const std::string entry = fmt::format("{} {}={}", _profile.PlayerId, board, score);
+    const std::string playerId = _profile.PlayerId;
+    const std::string entry = fmt::format("{} {}={}", playerId, board, score);
     if (!_profile.Account.Registered || !_online->Game.IsAvailable() || _settledScores.contains(entry))
         co_return;
-    try {
-        co_await _online->Game.Submit(_profile.PlayerId, _profile.Account.RecoveryCode, board, score);
-        _settledScores.insert(entry);
-    } catch (const ServerException& failure) {
-        if (!failure.IsOffline())
-            _settledScores.insert(entry);
-        Engine::Log::Warning("[Classement] {}", failure.what());
+    const Task<std::optional<ServerException>> first = Submitting(_online->Game, _profile, board, score);
+    std::optional<ServerException> failure = co_await first;
+    // A server that has lost the account turns its scores down too, until it is registered again.
+    if (failure && Online::CloudSave::RefusesAccount(*failure)) {
+        const Task<bool> reclaiming = _online->Cloud.Reclaim();
+        const bool held = co_await reclaiming;
+        if (held && _profile.PlayerId == playerId) {
+            const Task<std::optional<ServerException>> again = Submitting(_online->Game, _profile, board, score);
+            failure = co_await again;
+        }
     }
+    if (!failure || !failure->IsOffline())
+        _settledScores.insert(entry);
+    if (failure)
+        Engine::Log::Warning("[Classement] {}", failure->what());
 }
 
 Task<> GameFlow::SubmitPendingScores() {
