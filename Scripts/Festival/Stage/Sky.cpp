@@ -52,7 +52,7 @@ void Sky::Tick(float dawn) {
     StageProps::Fade(*_moon.Disc, night);
     StageProps::Fade(*_moon.Halo, 0.3f * night);
 
-    const Vec2 sun(-1.1f, 0.2f + 3.9f * dawn);
+    const Vec2 sun(1.45f, 0.2f + 4.35f * dawn);
     _sun.Disc->Object().SetLocalPosition(sun);
     _sun.Halo->Object().SetLocalPosition(sun);
     StageProps::Fade(*_sun.Disc, Clamp01(2 * dawn));
