@@ -3,6 +3,7 @@
 #include "Engine/Base/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -55,21 +56,50 @@ void Sync(const FileDescriptor& file, const fs::path& path) {
         Fail("cannot sync", path);
 }
 
-}
-
-std::string Read(const fs::path& path) {
-    const FileDescriptor file = Open(path, O_RDONLY);
+/// Up to `maxBytes`, and one more when there is more: a file may grow after it was measured.
+std::string ReadAll(const FileDescriptor& file, const fs::path& path, std::size_t maxBytes) {
     std::string contents;
     std::array<char, 65536> block;
-    while (true) {
-        const ssize_t count = read(file.Number(), block.data(), block.size());
+    while (contents.size() <= maxBytes) {
+        const std::size_t wanted = std::min(block.size(), maxBytes + 1 - contents.size());
+        const ssize_t count = read(file.Number(), block.data(), wanted);
         if (count == 0)
-            return contents;
+            break;
         if (count > 0)
             contents.append(block.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
             Fail("cannot read", path);
     }
+    return contents;
+}
+
+[[noreturn]] void Refuse(const std::string& why, const fs::path& path, std::errc reason) {
+    throw fs::filesystem_error(why, path, std::make_error_code(reason));
+}
+
+}
+
+std::string Read(const fs::path& path) {
+    return ReadAll(Open(path, O_RDONLY), path, std::string().max_size() - 1);
+}
+
+std::string Read(const fs::path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const FileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK);
+    struct stat about {};
+    if (fstat(file.Number(), &about) != 0)
+        Fail("cannot examine", path);
+    if (!S_ISREG(about.st_mode))
+        Refuse("not a regular file", path, std::errc::invalid_argument);
+    const auto refuseLarger = [&] {
+        Refuse(fmt::format("larger than {} bytes", maxBytes), path, std::errc::file_too_large);
+    };
+    if (static_cast<std::uintmax_t>(about.st_size) > maxBytes)
+        refuseLarger();
+    std::string contents = ReadAll(file, path, maxBytes);
+    if (contents.size() > maxBytes)
+        refuseLarger();
+    return contents;
 }
 
 void Write(const fs::path& path, std::string_view contents) {

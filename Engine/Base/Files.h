@@ -9,6 +9,11 @@ namespace Engine::Files {
 
 std::string Read(const std::filesystem::path& path);
 
+/// The same, for a file that something else may have put there: only a regular file of at most `maxBytes` is read.
+/// A larger one fails with `file_too_large`, and anything else (a device, a pipe, a folder) with `invalid_argument`,
+/// without waiting for a writer that may never come.
+std::string Read(const std::filesystem::path& path, std::size_t maxBytes);
+
 /// Creates or truncates the file, and its folders.
 void Write(const std::filesystem::path& path, std::string_view contents);
 

@@ -116,7 +116,7 @@ private:
     void LoadProfile();
     void CompleteProfile();
     void Save();
-    void WriteProfile();
+    bool WriteProfile(); ///< True once the profile is on the disk.
     Core::LocalTime Now() const;
 
     // Navigation.cpp: the screens, and the ways between them.
@@ -184,10 +184,11 @@ private:
     void ShowWeekly();
     void StartWeekly();
     void ContinueWeekly(const Run::NightResult& result);
+    int RecordWeek(const Run::Progress::Season& season);
     std::optional<std::string> NextOffering(int nightsHeld) const;
     void ConfirmStopWeekly();
     void FinishWeekly();
-    Actions RankedResultActions(UI::RankedBoard board);
+    Actions RankedResultActions(UI::RankedBoard board, Core::LocalTime began);
 
     // Teaching.cpp: the practice night and the one-time tips.
     bool MustLearn() const { return !_profile.FirstRoundDone && _profile.TotalNightsSurvived == 0; }
@@ -231,7 +232,8 @@ private:
     void FlushOnline();
     Engine::Task<> SubmitScore(std::string board, int score);
     Engine::Task<> SubmitPendingScores();
-    void ShowRanks(UI::RankedBoard board);
+    /// The boards of that date's day and week: by default today's, and a run's own just after it.
+    void ShowRanks(UI::RankedBoard board, std::optional<Core::LocalTime> date = std::nullopt);
     Engine::Task<> LoadBoard();
     void Rename(int title, int place);
     Engine::Task<> SendName(int previousTitle, int previousPlace);
@@ -269,7 +271,10 @@ private:
     std::shared_ptr<Run::Progress::IProfileStore> _store;
     Run::Progress::PlayerProfile _profile;
     std::optional<Run::Progress::Season> _season;
+    Core::LocalTime _dailyStart;  // a daily night counts, whole, for the day on which it began
     Core::LocalTime _weeklyStart; // a weekly run counts for the week in which it began
+    int _weeklyBestBefore = 0;    // the week's best score when the run began, to tell a new record
+    int _weeklyPaid = 0;          // cowries of the week's offerings that the run has paid so far
 
     Engine::Handle<Run::Training::FirstRoundStage> _round;
     Action _afterRound;
@@ -277,6 +282,7 @@ private:
 
     std::unique_ptr<OnlineServices> _online;
     std::set<std::string> _settledScores; // accepted or refused by the server: not to be sent again
+    Core::LocalTime _ranksDate;           // whose day's and week's boards the ranks page shows
     std::string _publishedPage;           // of the latest release
 
     std::unique_ptr<UpdateServices> _updates;

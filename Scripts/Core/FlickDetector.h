@@ -26,6 +26,8 @@ private:
     };
 
     std::optional<Flick> Judge(double releaseTime) const;
+    /// The finger at the window's start, or at the first sample that counts when it cannot be told.
+    Sample WindowStart(double start) const;
     std::vector<Sample>::const_iterator FirstSince(double time) const;
 
     std::vector<Sample> _samples; // oldest first

@@ -14,6 +14,9 @@ public:
 
     int HitsRemaining() const { return _hitsToDispel - _hits; }
 
+    /// As her tip says, nothing but the guardian's perfect dashes wounds her.
+    bool CanBeDispelled() const override { return false; }
+
     void Map(Engine::JsonMapper& json) override;
 
 private:

@@ -14,8 +14,8 @@ using Run::Lore::LoreEntry;
 
 namespace {
 
-/// Any darker, and a closed page's picture would vanish into its card.
-constexpr Engine::Color SilhouetteTint{0.3f, 0.3f, 0.45f, 1};
+/// A closed page's picture is a dark silhouette: its shape shows, but neither its colours nor its details.
+constexpr Engine::Color SilhouetteTint{0.1f, 0.1f, 0.15f, 1};
 
 /// Ends a card with the button that opens it, or dims it when there is no way in.
 void AddWayIn(Element& card, std::string_view action, Action onOpen) {

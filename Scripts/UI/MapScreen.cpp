@@ -43,7 +43,8 @@ std::unique_ptr<Element> Heading(const VillageDefinition& village, int number, b
     row->AlignItems(Align::Center);
     Label& disc = row->Add(Text(std::to_string(number), 30, Palette::Night, true)).Centered();
     disc.Size(60, 60).Pill().MarginRight(22);
-    disc.Background(atPeace ? Palette::Trance : WithAlpha(Palette::Straw, unlocked ? 1 : 0.4f));
+    // A locked village's disc is dimmed, yet its number still reads on a dimmed card.
+    disc.Background(atPeace ? Palette::Trance : WithAlpha(Palette::Straw, unlocked ? 1 : 0.7f));
 
     Element& names = row->Add().Grow();
     names.Add(Text(village.LocalName, 48, Palette::Straw, true));

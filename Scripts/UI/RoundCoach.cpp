@@ -30,7 +30,6 @@ constexpr float MissSeconds = 2.2f;
 constexpr float DragSeconds = 1.9f;
 constexpr float CircleSeconds = 0.9f;
 constexpr float CircleRadius = 190;
-constexpr float HandRoom = 140; // beside the fingertip
 constexpr float FlickLength = 280;
 
 struct Lesson {
@@ -165,12 +164,21 @@ void RoundCoach::ShowFlick(Vec2 from, float phase) {
     _finger.Point(Engine::Lerp(from, tip, whip * whip), true, InverseLerp(0, 0.15f, phase));
 }
 
+/// The finger circles `center` clockwise. The last dash often leaves the guardian near a side of the screen, where the
+/// whole circle and the hand would not fit: the circle narrows there, and the hand comes from the roomier side.
 void RoundCoach::ShowCircle(Vec2 center, float seconds) {
-    // The last dash often leaves the guardian at the village's edge, where half of the circle would be out of sight.
-    const float margin = CircleRadius + HandRoom;
-    center.x = std::clamp(center.x, margin, Panel::Width - margin);
+    const Vec2 screen = Root().Bounds().Size();
+    // How far the fingertip may go from the center along each axis, with the hand kept on the screen.
+    const auto room = [&](bool leftHanded) {
+        const Engine::Rect reach = FingerHint::Reach(leftHanded);
+        const Vec2 lowest = center + reach.Min();
+        const Vec2 highest = screen - (center + reach.Max());
+        return glm::clamp(glm::min(lowest, highest), Vec2(0), Vec2(CircleRadius));
+    };
+    const bool leftHanded = room(true).x > room(false).x;
+    const Vec2 radii = room(leftHanded);
     const Vec2 radial = Engine::Direction(seconds / CircleSeconds * Engine::TwoPi);
-    _finger.Point(center + radial * CircleRadius, true, InverseLerp(0, 0.2f, seconds));
+    _finger.Point(center + radial * radii, true, InverseLerp(0, 0.2f, seconds), leftHanded);
 }
 
 Vec2 RoundCoach::ToPanel(Vec2 world) const {

@@ -13,10 +13,17 @@ namespace {
 constexpr std::array FabricColors{Palette::ClothRed,    Palette::ClothYellow, Palette::Night, Palette::Trance,
                                   Palette::ClothYellow, Palette::ClothRed,    Palette::Straw};
 constexpr int FabricStripes = 18;
+// The weave's dark stripe is the colour of the pages, dialogs and cards that it lies on: it is dyed a little lighter,
+// so that it shows there and the band does not fall into dashes.
+constexpr float DarkStripeLift = 0.3f; // of the way toward the trance's blue
+constexpr float DarkestBright = 0.25f; // the largest channel of a dark stripe
 
 constexpr float PressedScale = 0.95f;
 constexpr float PressSeconds = 0.08f;
-constexpr float DisabledOpacity = 0.4f;
+// A disabled button fades, but its label stays legible on its card: the pill fades twice as much. Halving is exact,
+// so that enabling the button again gives it back its colours.
+constexpr float DisabledOpacity = 0.75f;
+constexpr float DisabledPillShare = 0.5f;
 constexpr float TitleSpacingShare = 0.08f;
 
 constexpr std::string_view BodyName = "body";
@@ -117,6 +124,12 @@ std::unique_ptr<Button> Badge(std::string_view text, Action onClick, Color tone,
 }
 
 void SetEnabled(Button& button, bool enabled) {
+    if (button.IsEnabled() != enabled) {
+        const float share = enabled ? 1 / DisabledPillShare : DisabledPillShare;
+        const Look& look = button.GetLook();
+        button.Background(WithAlpha(look.Background, look.Background.A * share));
+        button.Border(button.GetStyle().Border, WithAlpha(look.BorderColor, look.BorderColor.A * share));
+    }
     button.SetEnabled(enabled).Opacity(enabled ? 1 : DisabledOpacity);
 }
 
@@ -140,8 +153,11 @@ Element& Body(const Element& card) {
 std::unique_ptr<Element> FabricBand(int seed, float height) {
     auto band = Spacer(height);
     band->Row();
-    for (int i = 0; i < FabricStripes; ++i)
-        band->Add().Grow().Background(FabricColors[static_cast<std::size_t>(seed + i) % FabricColors.size()]);
+    for (int i = 0; i < FabricStripes; ++i) {
+        const Color color = FabricColors[static_cast<std::size_t>(seed + i) % FabricColors.size()];
+        const bool isDark = std::max({color.R, color.G, color.B}) <= DarkestBright;
+        band->Add().Grow().Background(isDark ? Lerp(color, Palette::Trance, DarkStripeLift) : color);
+    }
     return band;
 }
 

@@ -59,7 +59,7 @@ std::unique_ptr<Button> Purchase(std::string_view text, Action onClick, bool aff
 /// A disc that bears a number or a short mark.
 std::unique_ptr<Button> Badge(std::string_view text, Action onClick, Engine::Color tone, Engine::Color textColor,
                               bool filled, float size);
-/// A disabled button is dimmed and does not react.
+/// A disabled button is dimmed, its label still legible, and does not react.
 void SetEnabled(Button& button, bool enabled);
 /// Styles a small, unfilled button as the chosen tab of its strip, or as one of the others.
 void SetActiveTab(Button& tab, bool active);

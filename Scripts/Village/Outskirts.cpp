@@ -75,7 +75,8 @@ std::vector<Object*> PlantOutskirts(Object& root, const VillageDefinition& defin
                 kind = drawKind();
             const Sprite* sprite = art.DecorSprite(kind, random.Next());
             const float scale = Lerp(1.0f, north ? FarScale : NearScale, depth) * random.Range(0.85f, 1.2f);
-            if (!sprite || (foot.y < clearing.YMax() && foot.y + scale * sprite->Bounds().YMax() > clearing.YMin()))
+            if (!sprite || (foot.y < clearing.YMax() && foot.y + scale * sprite->Bounds().YMax() > clearing.YMin()) ||
+                layout.CrossesTrack(Covered(*sprite, foot, scale)))
                 continue;
 
             SpriteRenderer& plant = AddSprite(root, "Lisière", sprite, foot, MaterialLibrary::Lit,

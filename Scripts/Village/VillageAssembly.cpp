@@ -208,6 +208,8 @@ private:
 
     void BuildDecor() {
         constexpr int AttemptsPerItem = 12;
+        constexpr float MinScale = 0.85f;
+        constexpr float MaxScale = 1.15f;
         if (!_art || _definition.Decor.empty())
             return;
         const int count = _definition.DecorCount;
@@ -216,11 +218,11 @@ private:
             const float x = _random.Range(_bounds.XMin() - 1.5f, _bounds.XMax() + 1.5f);
             const float y = _random.Range(_bounds.YMin() - 1, _bounds.YMax() + 1.5f);
             const Sprite* sprite = CanPlaceDecor(kind, {x, y}) ? _art->DecorSprite(kind, _random.Next()) : nullptr;
-            if (!sprite || HidesALamp(*sprite, {x, y}))
+            if (!sprite || HidesALamp(*sprite, {x, y}) || _layout.CrossesTrack(Covered(*sprite, {x, y}, MaxScale)))
                 continue;
             const int order = kind == DecorKind::Hyacinth ? DepthSort::GroundDecal : DepthSort::Order(y);
             SpriteRenderer& decor = CreateSprite(fmt::format("Décor {}", NameOf(kind)), sprite, {x, y}, order);
-            Vary(decor, 0.85f, 1.15f);
+            Vary(decor, MinScale, MaxScale);
             if (Floats(kind))
                 _scenery.Floating.push_back(&decor.Object());
             ++placed;
@@ -296,6 +298,12 @@ private:
     VillageScenery _scenery;
 };
 
+}
+
+Rect Covered(const Sprite& picture, Vec2 foot, float scale) {
+    const Rect bounds = picture.Bounds();
+    const float side = std::max(-bounds.XMin(), bounds.XMax());
+    return Rect::FromCorners(foot + scale * Vec2(-side, bounds.YMin()), foot + scale * Vec2(side, bounds.YMax()));
 }
 
 VillageScenery AssembleVillage(Object& root, const VillageDefinition& definition, const VillageLayout& layout,

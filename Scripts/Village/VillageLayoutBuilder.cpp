@@ -27,6 +27,10 @@ constexpr int ProtectedDraws = 201;
 /// How far water and rocks run past the bounds, out of sight.
 constexpr float ObstacleOverrun = 10;
 
+/// How far a house may stray from its cell, in shares of the street's width.
+constexpr Vec2 GridJitter{0.18f, 0.18f};
+constexpr Vec2 StreetJitter{0.15f, 0.12f};
+
 using Points = std::vector<Vec2>;
 
 /// Where item `index` of `count` stands in a row centred on zero, in pitches.
@@ -55,8 +59,8 @@ Rect Enclosing(const Points& points, float margin) {
 /// One try at a layout, with a generator of its own.
 class Attempt {
 public:
-    Attempt(const VillageDefinition& village, int seed)
-        : _village(village), _random(seed), _pitch(village.HouseSize + village.StreetWidth),
+    Attempt(const VillageDefinition& village, int seed, std::span<const Track> tracks)
+        : _village(village), _tracks(tracks), _random(seed), _pitch(village.HouseSize + village.StreetWidth),
           _rowPitch(_pitch * RowPitchFactor) {}
 
     VillageLayout BuildOnce() {
@@ -73,14 +77,23 @@ private:
     VillageLayout UrbanGrid() {
         const int count = _village.HouseCount;
         const int columns = count < 15 ? 3 : 4;
-        const int rows = std::max((count + columns) / columns, PortraitRows); // with room for the plaza
-        const glm::ivec2 plaza(columns / 2, rows / 2);
-
-        std::vector<glm::ivec2> cells;
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < columns; ++x)
-                if (glm::ivec2(x, y) != plaza)
-                    cells.emplace_back(x, y);
+        int rows = std::max((count + columns) / columns, PortraitRows); // with room for the plaza
+        const auto grid = [&](bool offTracks) {
+            const glm::ivec2 plaza(columns / 2, rows / 2);
+            const Vec2 offset = Vec2(1 - columns, 1 - rows) * _pitch * 0.5f;
+            const auto centre = [&](glm::ivec2 cell) { return offset + Vec2(cell) * _pitch; };
+            std::vector<glm::ivec2> cells;
+            for (int y = 0; y < rows; ++y) {
+                for (int x = 0; x < columns; ++x) {
+                    const glm::ivec2 cell(x, y);
+                    if (cell != plaza && !(offTracks && ReachesTrack(centre(cell), centre(plaza), GridJitter)))
+                        cells.push_back(cell);
+                }
+            }
+            return std::tuple{cells, plaza, offset};
+        };
+        const bool offTracks = GrowUntilOffTracks(rows, [&] { return std::ssize(std::get<0>(grid(true))); });
+        auto [cells, plaza, offset] = grid(offTracks);
 
         // The corners stay, so that the bounds keep their shape.
         while (std::ssize(cells) > std::max(count, 0)) {
@@ -90,24 +103,30 @@ private:
                 cells.erase(cell);
         }
 
-        const Vec2 offset = Vec2(1 - columns, 1 - rows) * _pitch * 0.5f;
         Points houses;
         for (const glm::ivec2& cell : cells)
             houses.push_back(offset + Vec2(cell) * _pitch);
-        Jitter(houses, {0.18f, 0.18f});
-        return {houses, {}, BoundsAround(houses), offset + Vec2(plaza) * _pitch, _village.HouseSize};
+        Jitter(houses, GridJitter);
+        return Layout(houses, {}, BoundsAround(houses), offset + Vec2(plaza) * _pitch);
     }
 
     VillageLayout OrganicStreets() {
         const int width = _village.HouseCount < 13 ? 3 : 4;
-        Points houses = StaggeredCells(width, std::max(RowsFor(_village.HouseCount + 1, width), PortraitRows), 0);
-
-        const auto closest = std::ranges::min_element(houses, {}, LengthSquared);
-        const Vec2 plaza = *closest;
-        houses.erase(closest);
+        int rows = std::max(RowsFor(_village.HouseCount + 1, width), PortraitRows);
+        const auto streets = [&](bool offTracks) {
+            Points cells = StaggeredCells(width, rows, 0);
+            const auto closest = std::ranges::min_element(cells, {}, LengthSquared);
+            const Vec2 plaza = *closest;
+            cells.erase(closest);
+            if (offTracks)
+                std::erase_if(cells, [&](Vec2 cell) { return ReachesTrack(cell, plaza, StreetJitter); });
+            return std::pair{cells, plaza};
+        };
+        const bool offTracks = GrowUntilOffTracks(rows, [&] { return std::ssize(streets(true).first); });
+        auto [houses, plaza] = streets(offTracks);
 
         TrimAndJitter(houses, _village.HouseCount);
-        return {houses, {}, BoundsAround(houses), plaza, _village.HouseSize};
+        return Layout(houses, {}, BoundsAround(houses), plaza);
     }
 
     /// Rows of houses above a shore at y = 0.
@@ -133,7 +152,7 @@ private:
                          WaterOverrun - bottom};
         const Rect bounds{land.X, bottom, land.Width, land.YMax() - bottom};
         const Vec2 plaza(0, (_village.StreetWidth + GuardianRadius) / 2);
-        return {houses, {{water, ObstacleKind::Water}}, bounds, plaza, _village.HouseSize};
+        return Layout(houses, {{water, ObstacleKind::Water}}, bounds, plaza);
     }
 
     /// Two hamlets, and between them a ridge with a pass in its middle.
@@ -149,7 +168,7 @@ private:
         const Rect bounds = BoundsAround(houses);
         const Rect west = Rect::FromCorners({bounds.XMin() - ObstacleOverrun, -halfRidge}, {-halfPass, halfRidge});
         const Rect east = Rect::FromCorners({halfPass, -halfRidge}, {bounds.XMax() + ObstacleOverrun, halfRidge});
-        return {houses, {{west, ObstacleKind::Rock}, {east, ObstacleKind::Rock}}, bounds, Vec2(), _village.HouseSize};
+        return Layout(houses, {{west, ObstacleKind::Rock}, {east, ObstacleKind::Rock}}, bounds, Vec2());
     }
 
     Points Hamlet(int count, float side, float halfRidge) {
@@ -182,7 +201,7 @@ private:
             else
                 cells.erase(cell);
         }
-        Jitter(cells, {0.15f, 0.12f});
+        Jitter(cells, StreetJitter);
     }
 
     /// Moves each point by up to these shares of the street's width.
@@ -203,7 +222,37 @@ private:
         return Enclosing(houses, _village.Margin + _village.HouseSize / 2);
     }
 
+    VillageLayout Layout(Points houses, std::vector<Obstacle> obstacles, Rect bounds, Vec2 plaza) const {
+        return {std::move(houses),
+                std::move(obstacles),
+                bounds,
+                plaza,
+                _village.HouseSize,
+                std::vector<Track>(_tracks.begin(), _tracks.end())};
+    }
+
+    /// Whether a house around this cell, wherever its jitter takes it, could reach into a track through `plaza`.
+    bool ReachesTrack(Vec2 cell, Vec2 plaza, Vec2 jitter) const {
+        const Rect reach = Rect::Around(cell, Vec2(_village.HouseSize) + 2.0f * jitter * _village.StreetWidth);
+        return std::ranges::any_of(_tracks, [&](const Track& track) { return track.Crosses(reach, plaza); });
+    }
+
+    /// Adds rows until the cells off the tracks can hold every house. False when no number of rows would, as with a
+    /// track wider than the village: the houses then stand where they fall.
+    template <typename FreeCells>
+    bool GrowUntilOffTracks(int& rows, FreeCells freeCells) const {
+        if (_tracks.empty())
+            return false;
+        const int fewest = rows;
+        for (; rows <= fewest + _village.HouseCount; ++rows)
+            if (freeCells() >= _village.HouseCount)
+                return true;
+        rows = fewest;
+        return false;
+    }
+
     const VillageDefinition& _village;
+    std::span<const Track> _tracks;
     Random _random;
     float _pitch;
     float _rowPitch;
@@ -211,9 +260,9 @@ private:
 
 }
 
-VillageLayout Build(const VillageDefinition& definition, int seed) {
+VillageLayout Build(const VillageDefinition& definition, int seed, std::span<const Track> tracks) {
     for (int attempt = 1;; ++attempt, seed = WrappingAdd(seed, AttemptSeedStep)) {
-        VillageLayout layout = Attempt(definition, seed).BuildOnce();
+        VillageLayout layout = Attempt(definition, seed, tracks).BuildOnce();
         if (LayoutValidator::AllHousesReachable(layout, GuardianRadius))
             return layout;
         if (attempt == MaxAttempts) {

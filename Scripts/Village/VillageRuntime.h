@@ -33,6 +33,10 @@ public:
     /// Tells the modules that the night is over, and forgets the actors. The village stays as it is.
     void EndNight();
 
+    /// The tracks that the village's modules lay through its plaza, which its houses keep clear of. The same for a
+    /// night and for a preview without modules.
+    std::vector<Track> TracksOf(const VillageDefinition& definition);
+
     bool IsBuilt() const { return _layout.has_value(); }
 
     // Only once built.
@@ -65,12 +69,12 @@ public:
     /// In order of registration.
     const std::vector<INightActor*>& Actors() const { return _actors; }
 
-    /// Dispels the actors whose position passes the test, the newest first.
+    /// Dispels the actors whose position passes the test, the newest first. Those that cannot be dispelled stay.
     template <std::predicate<Engine::Vec2> Test>
     void DispelActors(Test isHit) {
         // A dispelled actor leaves the list, and its going may empty it.
         for (std::size_t i = _actors.size(); i-- > 0;)
-            if (i < _actors.size() && isHit(_actors[i]->Position()))
+            if (i < _actors.size() && _actors[i]->CanBeDispelled() && isHit(_actors[i]->Position()))
                 _actors[i]->Dispel();
     }
 

@@ -101,6 +101,21 @@ TEST(Pilots, DoAsWellAsTheirNamesSay) {
     EXPECT_EQ(result.PerfectSpins(), skilled.Game().Rig().Director.Dashes()) << "a flick missed the beat";
 }
 
+TEST(Pilots, FlickAtEveryFrameRate) {
+    const Village::VillageDefinition* cotonou = &VillageNamed("Cotonou");
+    for (const double framesPerSecond : {20.0, 144.0}) {
+        const auto paced = [&](Engine::HeadlessHost& host) { host.SetFrameSeconds(1 / framesPerSecond); };
+        PilotedNight automatic({.Village = cotonou, .Pilot = Pilot::Auto}, {}, paced);
+        automatic.Finish();
+        EXPECT_GT(automatic.Game().Rig().Director.Dashes(), 15) << framesPerSecond << " fps";
+
+        PilotedNight skilled({.Village = cotonou, .Pilot = Pilot::Skilled}, {}, paced);
+        const Run::NightResult result = skilled.Finish();
+        EXPECT_GT(result.PerfectSpins(), 10) << framesPerSecond << " fps";
+        EXPECT_EQ(result.PerfectSpins(), skilled.Game().Rig().Director.Dashes()) << framesPerSecond << " fps";
+    }
+}
+
 TEST(Prices, LetTheFirstPurchaseComeWithinThreeNights) {
     const App::GameData& data = ShippedData();
     int cheapest = std::numeric_limits<int>::max();

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          : Engine::HttpReply::Answer(200, input));
     PlayerProfile profile{.PlayerId = "me"};
     CloudSave cloud(
-        rig.Host, rig.Client, [&]() -> PlayerProfile& { return profile; }, [] {});
+        rig.Runtime.Scene(), rig.Client, [&]() -> PlayerProfile& { return profile; }, [] { return true; });
 
     cloud.Push(true);
     Then(cloud.Restore("0123456789ABCDEF"), [](const PlayerProfile& restored) { restored.SupportCode(); });

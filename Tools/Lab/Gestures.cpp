@@ -55,9 +55,14 @@ void Drag(HeadlessGame& game, Vec2 from, Vec2 to, double seconds) {
     Engine::InputQueue& finger = game.Host().Controls();
     finger.Press(from);
     game.Frames();
-    const int steps = std::max(1, Engine::RoundToInt(seconds / game.Host().FrameSeconds()));
-    for (int step = 1; step <= steps; ++step) {
-        finger.MovePointer(Engine::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    // At an even speed in time, whatever the frame rate: each frame sees the finger where it is when that frame comes.
+    constexpr double Arrived = 1 - 1e-6; // of the way, so that a clock's rounding costs no frame
+    const double start = game.Host().Seconds();
+    for (double along = 0; along < Arrived;) {
+        const double frame = game.Host().FrameSeconds();
+        const double next = game.Host().Seconds() + frame - start;
+        along = frame > 0 && next < seconds ? next / seconds : 1; // a clock that stands still gets there at once
+        finger.MovePointer(Engine::Lerp(from, to, static_cast<float>(along)));
         game.Frames();
     }
     Lift(game);

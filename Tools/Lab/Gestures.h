@@ -9,7 +9,7 @@ namespace Kovalune::Lab {
 
 class HeadlessGame;
 
-/// Presses, slides and lifts. Screen points.
+/// Presses, slides at an even speed for that long, and lifts. Screen points.
 void Drag(HeadlessGame& game, Engine::Vec2 from, Engine::Vec2 to, double seconds);
 
 /// Taps the first button whose text starts so, among those that are enabled and within reach.

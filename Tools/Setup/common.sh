@@ -40,7 +40,8 @@ compilers() {
         END { print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo
 }
 
-# build PRESET FOLDER TARGET...: quiet when there is nothing to do.
+# build PRESET FOLDER TARGET...: says nothing when there is nothing to build. On a terminal, a real build shows its
+# progress.
 build() {
     local preset=$1 folder=$2
     shift 2
@@ -52,8 +53,32 @@ build() {
     fi
     local -x CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(compilers)}
     if [ -t 2 ]; then
-        cmake --build "$folder" --target "$@" >&2
+        cmake --build "$folder" --target "$@" | progress_line >&2
     else
-        cmake --build "$folder" --target "$@" -- --quiet >&2
+        cmake --build "$folder" --target "$@" -- --quiet | progress_line >&2
     fi
+    return "${PIPESTATUS[0]}"
+}
+
+# Shows ninja's steps on one line of the terminal, as ninja does on a terminal of its own, but says nothing of what
+# every start does: the look for new source files, and finding nothing to build. Anything else is shown whole.
+progress_line() {
+    local line columns shown=
+    columns=$(stty size <&2 2>/dev/null | cut -d ' ' -f 2) || columns=
+    [ "${columns:-0}" -gt 20 ] || columns=80
+    while IFS= read -r line; do
+        case $line in
+        'ninja: no work to do.' | '['*'] Re-checking globbed directories...') ;;
+        '['[0-9]*/[0-9]*']'*)
+            printf '\r%s\033[K' "${line:0:columns-1}"
+            shown=yes
+            ;;
+        *)
+            [ -z "$shown" ] || printf '\n'
+            printf '%s\n' "$line"
+            shown=
+            ;;
+        esac
+    done
+    [ -z "$shown" ] || printf '\n'
 }

@@ -31,6 +31,19 @@ std::string CountOf(const std::vector<std::string>& items, std::string_view sing
     return UI::Texts::Count(static_cast<int>(items.size()), singular, plural);
 }
 
+/// How the submission failed, if it did.
+Task<std::optional<ServerException>> Submitting(Online::GameClient& game, const PlayerProfile& profile,
+                                                std::string board, int score) {
+    try {
+        const Task<Run::Online::ScoreResponse> sending =
+            game.Submit(profile.PlayerId, profile.Account.RecoveryCode, board, score);
+        co_await sending;
+    } catch (const ServerException& failure) {
+        co_return failure;
+    }
+    co_return std::nullopt;
+}
+
 /// Follows the friend, or says why not.
 std::string Follow(PlayerProfile& profile, const std::string& code) {
     if (!RecoveryCode::IsValid(code, RecoveryCode::FriendLength))
@@ -47,7 +60,7 @@ std::string Follow(PlayerProfile& profile, const std::string& code) {
 }
 
 void GameFlow::BuildOnline() {
-    _online = std::make_unique<OnlineServices>(Scene(), _data.Online, _profile, [this] { WriteProfile(); });
+    _online = std::make_unique<OnlineServices>(Scene(), _data.Online, _profile, [this] { return WriteProfile(); });
 }
 
 Task<> GameFlow::Connect() {
@@ -68,28 +81,40 @@ void GameFlow::FlushOnline() {
 
 Task<> GameFlow::SubmitScore(std::string board, int score) {
     // With the player's id, as another game may be taken over while this one runs.
-    const std::string entry = fmt::format("{} {}={}", _profile.PlayerId, board, score);
+    const std::string playerId = _profile.PlayerId;
+    const std::string entry = fmt::format("{} {}={}", playerId, board, score);
     if (!_profile.Account.Registered || !_online->Game.IsAvailable() || _settledScores.contains(entry))
         co_return;
-    try {
-        co_await _online->Game.Submit(_profile.PlayerId, _profile.Account.RecoveryCode, board, score);
-        _settledScores.insert(entry);
-    } catch (const ServerException& failure) {
-        if (!failure.IsOffline())
-            _settledScores.insert(entry);
-        Engine::Log::Warning("[Classement] {}", failure.what());
+    const Task<std::optional<ServerException>> first = Submitting(_online->Game, _profile, board, score);
+    std::optional<ServerException> failure = co_await first;
+    // A server that has lost the account turns its scores down too, until it is registered again.
+    if (failure && Online::CloudSave::RefusesAccount(*failure)) {
+        const Task<bool> reclaiming = _online->Cloud.Reclaim();
+        const bool held = co_await reclaiming;
+        if (held && _profile.PlayerId == playerId) {
+            const Task<std::optional<ServerException>> again = Submitting(_online->Game, _profile, board, score);
+            failure = co_await again;
+        }
     }
+    if (!failure || !failure->IsOffline())
+        _settledScores.insert(entry);
+    if (failure)
+        Engine::Log::Warning("[Classement] {}", failure->what());
 }
 
 Task<> GameFlow::SubmitPendingScores() {
+    // A run counts for the day or the week in which it began, so one that crossed midnight belongs to the last one.
     const Core::LocalTime now = Now();
-    if (_profile.HasPlayedDaily(DailyNight::Key(now)))
-        co_await SubmitScore(DailyNight::BoardKey(now), _profile.Daily.Score);
-    if (const int best = _profile.WeeklyBest(WeeklyNights::Key(now)); best > 0)
-        co_await SubmitScore(WeeklyNights::BoardKey(now), best);
+    for (const Core::LocalTime day : {now - std::chrono::days(1), now})
+        if (_profile.HasPlayedDaily(DailyNight::Key(day)))
+            co_await SubmitScore(DailyNight::BoardKey(day), _profile.Daily.Score);
+    for (const Core::LocalTime week : {now - std::chrono::weeks(1), now})
+        if (const int best = _profile.WeeklyBest(WeeklyNights::Key(week)); best > 0)
+            co_await SubmitScore(WeeklyNights::BoardKey(week), best);
 }
 
-void GameFlow::ShowRanks(RankedBoard board) {
+void GameFlow::ShowRanks(RankedBoard board, std::optional<Core::LocalTime> date) {
+    _ranksDate = date.value_or(Now());
     Enter(GameState::Menu);
     _ui->Ranks.Open(board, _profile);
     ShowOnly(&_ui->Ranks);
@@ -100,7 +125,7 @@ Task<> GameFlow::LoadBoard() {
     UI::RanksScreen& ranks = _ui->Ranks;
     const RankedBoard board = ranks.Board();
     const bool weekly = board == RankedBoard::Weekly;
-    const Core::LocalTime now = Now();
+    const Core::LocalTime now = _ranksDate;
     const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(now));
     ranks.SetCaption(
         weekly ? fmt::format("Sept nuits à {}, {}", WeeklyVillage(now).LocalName, WeeklyNights::Rule(now).Title)

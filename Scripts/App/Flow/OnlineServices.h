@@ -13,10 +13,10 @@ struct OnlineServices {
     static constexpr const char* TelemetryFile = "rapports.json";
 
     OnlineServices(Engine::Scene& scene, const Run::Online::OnlineSettings& settings,
-                   Run::Progress::PlayerProfile& profile, std::function<void()> writeProfile)
+                   Run::Progress::PlayerProfile& profile, std::function<bool()> writeProfile)
         : Server(scene, &settings), Game(Server),
           Cloud(
-              scene.Host(), Game, [&profile]() -> auto& { return profile; }, std::move(writeProfile)),
+              scene, Game, [&profile]() -> auto& { return profile; }, std::move(writeProfile)),
           Telemetry(scene.Host(), Game, scene.Host().App().DataFolder / TelemetryFile) {}
 
     Online::ServerConnection Server;

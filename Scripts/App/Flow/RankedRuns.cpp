@@ -54,24 +54,25 @@ void GameFlow::StartDaily() {
                 {Primary("Retour", &GameFlow::GoHome)});
         return;
     }
+    _dailyStart = now;
     _season.emplace(DailyVillage(now), DailyNight::NightNumber, DailyNight::Seed(now), SeasonKind::Daily);
     NewClipRun();
     BeginCurrentNight();
 }
 
-/// The night counts for the day on which it ends.
+/// The night counts for the day on which it began, even when it ends after midnight: it was that day's village
+/// and seed, so its score belongs on that day's board, and the next day's night is still to be played.
 void GameFlow::FinishDaily(const Run::NightResult& result) {
-    const LocalTime now = Now();
-    _profile.RecordDaily(DailyNight::Key(now), result.Cowries());
+    _profile.RecordDaily(DailyNight::Key(_dailyStart), result.Cowries());
     Save();
-    SubmitScore(DailyNight::BoardKey(now), result.Cowries());
+    SubmitScore(DailyNight::BoardKey(_dailyStart), result.Cowries());
 
     const VillageDefinition& village = _season->Village();
     _season.reset();
     Present(result.Survived() ? "Le coq a chanté" : "Personne n'est dedans", "Nuit du jour à " + village.LocalName,
             {fmt::format("Score : {} cauris", result.Cowries()),
              fmt::format("Record : {} cauris", _profile.Daily.BestEver), "Reviens demain pour une nouvelle nuit."},
-            RankedResultActions(RankedBoard::Daily));
+            RankedResultActions(RankedBoard::Daily, _dailyStart));
 }
 
 std::string GameFlow::WeeklyDetail(LocalTime now) const {
@@ -106,12 +107,18 @@ void GameFlow::ShowWeekly() {
 
 void GameFlow::StartWeekly() {
     _weeklyStart = Now();
+    _weeklyBestBefore = _profile.WeeklyBest(WeeklyNights::Key(_weeklyStart));
+    _weeklyPaid = 0;
     _season.emplace(WeeklyVillage(_weeklyStart), 1, WeeklyNights::Seed(_weeklyStart), SeasonKind::Weekly);
     NewClipRun();
     BeginCurrentNight();
 }
 
+/// Each night's end is written with its cowries in one save, the run's standing in the week with it: the nights
+/// held so far count, and their offerings are paid, even if the game is killed on the dialog that follows.
 void GameFlow::ContinueWeekly(const Run::NightResult& result) {
+    RecordWeek(*_season);
+    Save();
     if (!result.Survived()) {
         PresentDefeat(result);
     } else if (_season->IsFinalNight()) {
@@ -147,27 +154,33 @@ void GameFlow::FinishWeekly() {
         return;
     }
 
-    const std::string week = WeeklyNights::Key(_weeklyStart);
     const int nights = season->NightsSurvived();
-    const int score = WeeklyNights::Score(nights, season->CowriesEarned());
-    const int previousBest = _profile.WeeklyBest(week);
-    const int paid = _profile.RecordWeekly(week, nights, score, WeeklyNights::Rewards);
+    const int score = RecordWeek(*season);
     Save();
     SubmitScore(WeeklyNights::BoardKey(_weeklyStart), score);
 
     Lines lines{NightsHeld(nights) + ", " + Count(season->CowriesEarned(), "cauri gagné", "cauris gagnés")};
-    if (paid > 0)
-        lines.push_back(fmt::format("Offrande de la semaine : {} cauris", paid));
-    lines.push_back(previousBest < score ? "Nouveau record de la semaine"
-                                         : "Ton record : " + UI::Texts::WeeklyScore(previousBest));
+    if (_weeklyPaid > 0)
+        lines.push_back(fmt::format("Offrande de la semaine : {} cauris", _weeklyPaid));
+    lines.push_back(_weeklyBestBefore < score ? "Nouveau record de la semaine"
+                                              : "Ton record : " + UI::Texts::WeeklyScore(_weeklyBestBefore));
     Present(nights >= WeeklyNights::Nights ? "Les sept nuits sont tenues" : "Fin des sept nuits",
             fmt::format("{}, {}", season->Village().LocalName, WeeklyNights::Rule(_weeklyStart).Title), lines,
-            RankedResultActions(RankedBoard::Weekly));
+            RankedResultActions(RankedBoard::Weekly, _weeklyStart));
 }
 
-GameFlow::Actions GameFlow::RankedResultActions(RankedBoard board) {
-    return WithShare(
-        {{"Le classement", [this, board] { ShowRanks(board); }, true}, Secondary("Accueil", &GameFlow::GoHome)});
+/// Counts the run as it stands for its week, paying the offerings that it has newly reached. Gives its score.
+int GameFlow::RecordWeek(const Run::Progress::Season& season) {
+    const int score = WeeklyNights::Score(season.NightsSurvived(), season.CowriesEarned());
+    _weeklyPaid +=
+        _profile.RecordWeekly(WeeklyNights::Key(_weeklyStart), season.NightsSurvived(), score, WeeklyNights::Rewards);
+    return score;
+}
+
+/// The board is the run's own, even when the day or the week has changed since it began.
+GameFlow::Actions GameFlow::RankedResultActions(RankedBoard board, LocalTime began) {
+    return WithShare({{"Le classement", [this, board, began] { ShowRanks(board, began); }, true},
+                      Secondary("Accueil", &GameFlow::GoHome)});
 }
 
 }

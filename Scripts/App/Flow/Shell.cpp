@@ -187,11 +187,13 @@ void GameFlow::Save() {
 }
 
 /// A full disk must not stop the game: the profile is whole in memory, and the next save tries again.
-void GameFlow::WriteProfile() {
+bool GameFlow::WriteProfile() {
     try {
         _store->Save(_profile);
+        return true;
     } catch (const std::exception& failure) {
         Engine::Log::Error("[GameFlow] Sauvegarde impossible : {}", failure.what());
+        return false;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Random.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Scene/Scene.h"
 #include "Scripts/App/Online/GameClient.h"
 #include "Scripts/Run/Online/RecoveryCode.h"
 #include "Scripts/Run/Online/ServerTime.h"
@@ -24,6 +25,9 @@ std::string CloudCopy(PlayerProfile profile) {
     return Engine::ToJson(std::move(profile));
 }
 
+/// What the server answers to an id and a code that it does not hold together.
+constexpr int Forbidden = 403;
+
 std::pair<int, int> NameOf(const OnlineAccount& account) {
     return {account.NameTitle, account.NamePlace};
 }
@@ -43,9 +47,14 @@ PlayerProfile ReadCloudCopy(const AccountResponse& reply) {
 
 }
 
-CloudSave::CloudSave(Engine::Host& host, GameClient& client, std::function<PlayerProfile&()> profile,
-                     std::function<void()> writeLocal)
-    : _host(host), _client(client), _profile(std::move(profile)), _writeLocal(std::move(writeLocal)) {}
+CloudSave::CloudSave(Engine::Scene& scene, GameClient& client, std::function<PlayerProfile&()> profile,
+                     std::function<bool()> writeLocal)
+    : _scene(scene), _host(scene.Host()), _client(client), _profile(std::move(profile)),
+      _writeLocal(std::move(writeLocal)) {}
+
+bool CloudSave::RefusesAccount(const ServerException& failure) {
+    return failure.Status() == Forbidden;
+}
 
 bool CloudSave::IsAvailable() const {
     return _client.IsAvailable();
@@ -65,10 +74,41 @@ Task<> CloudSave::EnsureAccount() {
         account.RecoveryCode = RecoveryCode::Generate();
         account.NameTitle = VeilleurName::RandomTitle(random);
         account.NamePlace = VeilleurName::RandomPlace(random);
-        _writeLocal();
     }
-    if (!_profile().Account.Registered && IsAvailable() && !IsBusy())
+    if (_profile().Account.Registered)
+        co_return;
+    // The code is the account's only key. Registered and then lost with a failed save, it would lock the player
+    // out for good: every later start would draw another, which the server refuses. So it is sent only once it is
+    // written; a later attempt writes it first, and a start that never found it on the disk draws another.
+    const bool stored = IsCodeStored();
+    if (!IsAvailable())
+        co_return;
+    if (IsBusy()) {
+        co_await UnderWay(); // whatever asks for the account next, a board above all, sees it registered
+        co_return;
+    }
+    if (stored)
         co_await Attempt(&CloudSave::Register);
+}
+
+Task<bool> CloudSave::Reclaim() {
+    co_await UnderWay();
+    if (!IsAvailable() || !_profile().Account.Registered)
+        co_return false;
+    const bool held = co_await Attempt(&CloudSave::Register);
+    co_return held;
+}
+
+bool CloudSave::IsCodeStored() {
+    const std::string& code = _profile().Account.RecoveryCode;
+    if (code != _storedCode && _writeLocal())
+        _storedCode = code;
+    return code == _storedCode;
+}
+
+Task<> CloudSave::UnderWay() {
+    while (IsBusy())
+        co_await _scene.Routines().NextFrame();
 }
 
 Task<> CloudSave::Push(bool now) {
@@ -88,15 +128,17 @@ CloudSave::Identity CloudSave::InPlay() const {
     return {profile.PlayerId, profile.Account.RecoveryCode};
 }
 
-Task<> CloudSave::Attempt(Task<> (CloudSave::*operation)(Identity)) {
+Task<bool> CloudSave::Attempt(Task<> (CloudSave::*operation)(Identity)) {
     auto attempt = std::make_shared<bool>();
     _attempt = attempt;
     const Identity sender = InPlay();
     std::exception_ptr unexpected;
+    bool succeeded = false;
     try {
         const Task<> running = (this->*operation)(sender);
         co_await running;
         _problem.clear();
+        succeeded = sender == InPlay();
     } catch (const ServerException& failure) {
         _dirty = true;
         _problem = failure.IsOffline() || sender != InPlay() ? "" : failure.what();
@@ -110,6 +152,7 @@ Task<> CloudSave::Attempt(Task<> (CloudSave::*operation)(Identity)) {
         Push(true);
     if (unexpected)
         std::rethrow_exception(unexpected);
+    co_return succeeded;
 }
 
 Task<> CloudSave::Register(Identity sender) {
@@ -132,13 +175,29 @@ Task<> CloudSave::Register(Identity sender) {
 
 Task<> CloudSave::Upload(Identity sender) {
     _dirty = false;
-    const std::string copy = CloudCopy(_profile());
-    const SaveResponse reply = co_await _client.Save(sender.PlayerId, sender.Code, copy);
+    std::optional<SaveResponse> reply;
+    try {
+        const Task<SaveResponse> saving = _client.Save(sender.PlayerId, sender.Code, CloudCopy(_profile()));
+        reply = co_await saving;
+    } catch (const ServerException& failure) {
+        if (!RefusesAccount(failure) || sender != InPlay())
+            throw;
+    }
+    if (!reply) {
+        // A server whose accounts were replaced or wiped takes the same id and code again. One that knows the id
+        // under another code refuses that too, and the refusal stands.
+        co_await Register(sender);
+        if (sender != InPlay())
+            co_return;
+        _dirty = false;
+        const Task<SaveResponse> saving = _client.Save(sender.PlayerId, sender.Code, CloudCopy(_profile()));
+        reply = co_await saving;
+    }
     if (sender != InPlay())
         co_return;
     OnlineAccount& account = _profile().Account;
-    account.CloudRevision = reply.Revision;
-    account.CloudSavedAt = reply.SavedAt;
+    account.CloudRevision = reply->Revision;
+    account.CloudSavedAt = reply->SavedAt;
     _writeLocal();
 }
 

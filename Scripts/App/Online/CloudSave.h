@@ -2,12 +2,14 @@
 
 #include "Engine/Base/Event.h"
 #include "Engine/Base/Task.h"
+#include "Scripts/App/Online/ServerException.h"
 #include "Scripts/Run/Progress/PlayerProfile.h"
 
 #include <limits>
 
 namespace Engine {
 class Host;
+class Scene;
 }
 
 namespace Kovalune::App::Online {
@@ -23,9 +25,13 @@ public:
     Engine::Event<> OnChanged;
 
     /// `profile` gives the profile in play, which may be replaced at any time. `writeLocal` stores that profile
-    /// without marking it changed.
-    CloudSave(Engine::Host& host, GameClient& client, std::function<Run::Progress::PlayerProfile&()> profile,
-              std::function<void()> writeLocal);
+    /// without marking it changed, and tells whether it is now on the disk.
+    CloudSave(Engine::Scene& scene, GameClient& client, std::function<Run::Progress::PlayerProfile&()> profile,
+              std::function<bool()> writeLocal);
+
+    /// Whether a refusal may come from a server that does not know the account: it turns down an id and a code that
+    /// it does not hold together in the same way, whether it knows the id or not.
+    static bool RefusesAccount(const ServerException& failure);
 
     bool IsAvailable() const;
     void MarkChanged() { _dirty = true; }
@@ -33,9 +39,15 @@ public:
     /// Whether `Push(false)` would do anything.
     bool IsDue() const;
 
-    /// Gives the profile a recovery code and a name if it has none, and registers it once.
+    /// Gives the profile a recovery code and a name if it has none, and registers it once, but only once the code is
+    /// on the disk. When a registration is already under way, waits for it instead.
     /// Here and in `Push`, a server failure is logged and kept for `Status`, not thrown.
     Engine::Task<> EnsureAccount();
+
+    /// Registers the account in play again, with its own id and code, after the server turned them down
+    /// (`RefusesAccount`): a server whose accounts were lost takes it back. Waits for what is under way first.
+    /// True when the server holds the account now.
+    Engine::Task<bool> Reclaim();
 
     /// Uploads the profile if it has changed; `now` skips the wait between uploads, and when a request is already
     /// under way, makes the upload follow it.
@@ -59,15 +71,22 @@ private:
     bool IsBusy() const { return !_attempt.expired(); }
     bool CanUpload() const;
 
-    /// Runs a registration or an upload as the one thing under way, and tells how it went.
-    Engine::Task<> Attempt(Engine::Task<> (CloudSave::*operation)(Identity));
+    /// Writes the profile when its code may not be on the disk yet. True once it is.
+    bool IsCodeStored();
+    /// Until no registration or upload is under way.
+    Engine::Task<> UnderWay();
+
+    /// Runs a registration or an upload as the one thing under way, and tells how it went: true on success.
+    Engine::Task<bool> Attempt(Engine::Task<> (CloudSave::*operation)(Identity));
     Engine::Task<> Register(Identity sender);
     Engine::Task<> Upload(Identity sender);
 
+    Engine::Scene& _scene;
     Engine::Host& _host;
     GameClient& _client;
     std::function<Run::Progress::PlayerProfile&()> _profile;
-    std::function<void()> _writeLocal;
+    std::function<bool()> _writeLocal;
+    std::string _storedCode; // the recovery code last seen written to the disk
     bool _dirty = true;
     bool _pushFollows = false;    // an urgent push is waiting for the attempt under way
     std::weak_ptr<bool> _attempt; // held by the attempt under way, so that a cancelled one lets go too

@@ -16,10 +16,10 @@ std::optional<std::string> ExplainedError(std::string_view text) {
     if (!text.starts_with('{'))
         return std::nullopt;
     try {
-        std::string message = Engine::FromJson<Run::Online::ServerError>(text).Error;
+        const std::string message = Engine::FromJson<Run::Online::ServerError>(text).Error;
         if (Engine::Text::Trim(message).empty())
             return std::nullopt;
-        return message;
+        return Run::Online::Shown(message);
     } catch (const Engine::JsonError&) {
         return std::nullopt;
     }
@@ -52,7 +52,8 @@ Engine::Task<std::string> ServerConnection::Exchange(Engine::HttpMethod method, 
     if (reply.Outcome == Engine::HttpOutcome::ConnectionFailed)
         throw ServerException(std::string(wording.Offline), true);
     throw ServerException(
-        ExplainedError(reply.Body).value_or(fmt::format("{} (erreur {}).", wording.Unreachable, reply.Status)), false);
+        ExplainedError(reply.Body).value_or(fmt::format("{} (erreur {}).", wording.Unreachable, reply.Status)), false,
+        reply.Status);
 }
 
 }

@@ -4,6 +4,9 @@
 #include "Engine/Base/Task.h"
 #include "Engine/Net/Http.h"
 #include "Scripts/App/Online/ServerException.h"
+#include "Scripts/Run/Online/ServerRecords.h"
+
+#include <optional>
 
 namespace Engine {
 class Scene;
@@ -35,16 +38,25 @@ public:
     /// Empty when there is no server.
     std::string FunctionUrl(std::string_view path) const;
 
-    /// `body` is JSON, or empty for a GET. Fails with a `ServerException`.
+    /// `body` is JSON, or empty for a GET. Fails with a `ServerException`. A reply that its record does not admit
+    /// (see `Run::Online::Admit`) is unreadable.
     template <typename Reply>
     Engine::Task<Reply> Send(Engine::HttpMethod method, std::string path, std::string body, ServerWording wording) {
         const Engine::Task<std::string> exchange = Exchange(method, std::move(path), std::move(body), wording);
         const std::string text = co_await exchange;
+        std::optional<Reply> reply;
         try {
-            co_return Engine::FromJson<Reply>(text);
+            reply = Engine::FromJson<Reply>(text);
         } catch (const Engine::JsonError&) {
-            throw ServerException(std::string(wording.Unreachable) + " (réponse illisible).", false);
+            // left empty: unreadable
         }
+        if constexpr (requires(Reply & record) { Admit(record); }) {
+            if (reply && !Admit(*reply))
+                reply.reset();
+        }
+        if (!reply)
+            throw ServerException(std::string(wording.Unreachable) + " (réponse illisible).", false);
+        co_return std::move(*reply);
     }
 
 private:

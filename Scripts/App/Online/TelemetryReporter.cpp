@@ -73,9 +73,9 @@ TelemetryReporter::TelemetryReporter(const Engine::Host& host, GameClient& clien
 
 void TelemetryReporter::Load() {
     try {
-        _pending = Engine::FromJson<TelemetryBatch>(Engine::Files::Read(_path)).Events;
+        _pending = Engine::FromJson<TelemetryBatch>(Engine::Files::Read(_path, MaxFileBytes)).Events;
     } catch (const std::runtime_error&) {
-        // No file, or an unreadable one: lost reports are not worth troubling the player with.
+        // No file, an unreadable one or one too large: lost reports are not worth troubling the player with.
     }
 }
 

@@ -30,6 +30,9 @@ public:
     static constexpr std::size_t MaxMessage = 400; ///< Characters.
     static constexpr std::size_t MaxStack = 2400;  ///< Characters.
     static constexpr double SecondsBetweenSends = 60;
+    /// The largest file read back. The 60 reports that it may hold, each at most 2,800 characters of a crash written
+    /// as JSON inside JSON, come to about 1.2 MiB at worst; a larger file is not ours, and is forgotten.
+    static constexpr std::size_t MaxFileBytes = 4 << 20;
 
     /// Records and sends nothing until it is configured to.
     TelemetryReporter(const Engine::Host& host, GameClient& client, std::filesystem::path path);

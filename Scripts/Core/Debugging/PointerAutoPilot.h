@@ -12,7 +12,7 @@ struct AutoPilotSettings {
 };
 
 /// A finger that plays by itself: while enabled it takes over the scene's touch intent, circles a point, and flicks
-/// every few seconds.
+/// every few seconds. Its flicks are the same at every frame rate.
 class PointerAutoPilot final : public Engine::Component {
 public:
     explicit PointerAutoPilot(AutoPilotSettings settings = {}) : _settings(settings) {}
@@ -23,21 +23,30 @@ public:
     }
 
 private:
+    struct Stroke {
+        Engine::Vec2 From;     // world units
+        Engine::Vec2 Velocity; // world units per second
+        double StartedAt;      // game time
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
     /// Moves the flick along, and tells whether the finger is down in this frame.
     bool AdvanceFlick();
+    /// What the touch intent sees of the finger, at the moment it looks.
+    PointerReading Reading() const;
 
     AutoPilotSettings _settings;
     Engine::Handle<TouchIntent> _touch;
     std::function<std::optional<Engine::Vec2>()> _targetProvider;
     PointerReading _finger;
-    float _angle = 0;        // radians
-    float _nextFlickAt = 0;  // game time
-    float _releaseUntil = 0; // game time
-    bool _pendingRelease = false;
+    Engine::Vec2 _fingerWorld{};   // where `_finger` is
+    std::optional<Stroke> _stroke; // the flick under way
+    float _angle = 0;              // radians
+    float _nextFlickAt = 0;        // game time
+    float _releaseUntil = 0;       // game time
 };
 
 }

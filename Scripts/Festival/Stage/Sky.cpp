@@ -14,6 +14,11 @@ constexpr Vec2 SkySize{14, 16};
 constexpr Vec2 SkyCenter{0, 8.8f};
 constexpr int StarCount = 70;
 
+/// Where the sun ends its rise: in the gap of the house row between the sacred tree and the palms, and below the
+/// captions. The dawn sky's painted rays meet there.
+constexpr Vec2 SunRisen{1.45f, 4.55f};
+constexpr float SunClimb = 4.35f; // from behind the houses
+
 constexpr Color MoonTone{1, 0.95f, 0.8f};
 constexpr Color SunTone{1, 0.62f, 0.32f};
 
@@ -52,7 +57,7 @@ void Sky::Tick(float dawn) {
     StageProps::Fade(*_moon.Disc, night);
     StageProps::Fade(*_moon.Halo, 0.3f * night);
 
-    const Vec2 sun(-1.1f, 0.2f + 3.9f * dawn);
+    const Vec2 sun = SunRisen - Vec2(0, SunClimb * (1 - dawn));
     _sun.Disc->Object().SetLocalPosition(sun);
     _sun.Halo->Object().SetLocalPosition(sun);
     StageProps::Fade(*_sun.Disc, Clamp01(2 * dawn));

@@ -13,6 +13,9 @@
 #include "Scripts/Village/VillageArt.h"
 #include "Scripts/Village/VillageRuntime.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Kovalune::Run::Bo {
 
 using namespace Core;
@@ -135,10 +138,13 @@ void BoNightEffects::StrikeLightning() {
     const auto distance = [origin = _guardian->Position()](const INightActor* actor) {
         return glm::distance(origin, actor->Position());
     };
-    for (int strike = 0; strike < LightningTargets && !_village->Actors().empty(); ++strike) {
-        INightActor* nearest = std::ranges::min(_village->Actors(), {}, distance);
-        if (distance(nearest) > LightningRange)
+    for (int strike = 0; strike < LightningTargets; ++strike) {
+        // The bolt passes over what it cannot dispel, and falls on the next one.
+        auto targets = _village->Actors() | std::views::filter(&INightActor::CanBeDispelled);
+        const auto found = std::ranges::min_element(targets, {}, distance);
+        if (found == targets.end() || distance(*found) > LightningRange)
             return;
+        INightActor* nearest = *found;
         const Vec2 position = nearest->Position();
         nearest->Dispel();
         OnLightning.Raise(position);

@@ -1,6 +1,10 @@
 #include "Scripts/Run/Online/ServerRecords.h"
 
 #include "Engine/Base/Json.h"
+#include "Engine/Base/Text.h"
+#include "Scripts/Run/Online/RecoveryCode.h"
+
+#include <algorithm>
 
 namespace Kovalune::Run::Online {
 
@@ -100,6 +104,45 @@ void TelemetryResponse::Map(Engine::JsonMapper& json) {
 
 void ServerError::Map(Engine::JsonMapper& json) {
     json("error", Error);
+}
+
+std::string Shown(std::string_view text) {
+    const std::string_view kept = Engine::Text::Truncate(text, MaxShownCharacters);
+    return kept.size() == text.size() ? std::string(text) : std::string(kept) + "…";
+}
+
+namespace {
+
+bool IsFriendCode(const std::string& code) {
+    return RecoveryCode::IsValid(code, RecoveryCode::FriendLength);
+}
+
+bool IsKept(const std::string& text) {
+    return text.size() <= MaxKeptBytes;
+}
+
+bool IsSound(const BoardEntry& row) {
+    return IsFriendCode(row.FriendCode);
+}
+
+}
+
+bool Admit(AccountResponse& reply) {
+    return IsFriendCode(reply.FriendCode) && IsKept(reply.PlayerId) && IsKept(reply.SavedAt);
+}
+
+bool Admit(SaveResponse& reply) {
+    return IsKept(reply.SavedAt);
+}
+
+bool Admit(BoardResponse& reply) {
+    return std::ranges::all_of(reply.Top, IsSound) && std::ranges::all_of(reply.Friends, IsSound) &&
+           (!reply.Me || IsSound(*reply.Me));
+}
+
+bool Admit(ReleaseInfo& reply) {
+    reply.Notes = Shown(reply.Notes);
+    return IsKept(reply.VersionName);
 }
 
 }

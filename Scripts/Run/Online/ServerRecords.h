@@ -154,4 +154,21 @@ struct ServerError {
     void Map(Engine::JsonMapper& json);
 };
 
+// What the game takes in. Whatever answers in the server's name may send anything, of any length.
+
+/// Characters of a server's text that the game shows or logs.
+inline constexpr std::size_t MaxShownCharacters = 300;
+/// Bytes of an id or a time that the game keeps in the profile. A player id is 36, a time about 20.
+inline constexpr std::size_t MaxKeptBytes = 64;
+
+/// The text cut to `MaxShownCharacters`, between two characters, and then marked with "…".
+std::string Shown(std::string_view text);
+
+/// Cut the reply's texts that are shown to the length that can be shown, and tell whether the game can take the
+/// rest. A reply that it cannot is unreadable. Every friend code has six signs of the code alphabet.
+bool Admit(AccountResponse& reply);
+bool Admit(SaveResponse& reply);
+bool Admit(BoardResponse& reply);
+bool Admit(ReleaseInfo& reply);
+
 }

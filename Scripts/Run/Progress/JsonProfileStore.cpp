@@ -37,7 +37,7 @@ std::optional<PlayerProfile> JsonProfileStore::Load() {
     try {
         if (!fs::exists(_path))
             return std::nullopt;
-        profile = Engine::FromJson<PlayerProfile>(Engine::Files::Read(_path));
+        profile = Engine::FromJson<PlayerProfile>(Engine::Files::Read(_path, MaxBytes));
     } catch (const std::exception& failure) {
         _unreadable = failure.what();
         SetAsideIfUnreadable();

@@ -14,6 +14,11 @@ namespace Kovalune::Run::Progress {
 /// support, never overwritten. Failures are `std::filesystem::filesystem_error`s.
 class JsonProfileStore final : public IProfileStore {
 public:
+    /// The largest file read. A profile is a few kilobytes, and one that the server can keep is under 1 MiB as
+    /// compact JSON, which the indented file makes at most about 2.3 times larger (a list of one-letter ids); a
+    /// larger file is not the game's, and is set aside like any other that cannot be read.
+    static constexpr std::size_t MaxBytes = 8 << 20;
+
     /// The host's clock dates the files that are set aside.
     JsonProfileStore(const Engine::Host& host, const std::filesystem::path& directory, std::string_view fileName);
 

@@ -68,6 +68,10 @@ void SweepHazardModule::OnActivated() {
     ScheduleNext(FirstDelay);
 }
 
+std::optional<Track> SweepHazardModule::ReservedTrack() const {
+    return Track{_horizontal, std::max(_bandWidth, _track ? _track->Size().y : 0)};
+}
+
 Color SweepHazardModule::VehicleColor() const {
     return _color == Color::White() ? Palette::ClothRed : _color;
 }

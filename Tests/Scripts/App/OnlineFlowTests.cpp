@@ -1,8 +1,14 @@
+#include "Engine/Base/Files.h"
+#include "Engine/Base/Json.h"
+#include "Engine/Net/CurlNetwork.h"
 #include "Engine/Net/StandInNetwork.h"
+#include "Scripts/Run/Online/ServerRecords.h"
 #include "Scripts/Run/Online/VeilleurName.h"
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/LogWatch.h"
 #include "Tests/Support/Server/LocalServer.h"
+
+#include <httplib.h>
 
 namespace Kovalune::App {
 namespace {
@@ -27,6 +33,50 @@ void AskToRecover(QuickGame& game, std::string_view code) {
     game.Tap("Reprendre");
 }
 
+/// What the server holds under this recovery code, asked as another phone would; empty when it holds nothing.
+Run::Online::AccountResponse HeldUnder(const Tests::LocalServer& server, const std::string& code) {
+    httplib::Client client(server.Url());
+    const httplib::Result reply =
+        client.Post("/game/account/restore", Engine::ToJson(Run::Online::RestoreRequest{code}), "application/json");
+    return reply && reply->status == 200 ? Engine::FromJson<Run::Online::AccountResponse>(reply->body)
+                                         : Run::Online::AccountResponse{};
+}
+
+/// The real network, which holds back every registration until it is told to let them go.
+class HeldRegistrations final : public Engine::Network {
+public:
+    void Release() { _released = true; }
+
+    std::unique_ptr<Engine::HttpTransfer> Start(Engine::HttpRequest request) override {
+        return std::make_unique<Transfer>(*this, std::move(request));
+    }
+
+    void WaitUntilIdle(double seconds) override { _real.WaitUntilIdle(seconds); }
+
+private:
+    class Transfer final : public Engine::HttpTransfer {
+    public:
+        Transfer(HeldRegistrations& network, Engine::HttpRequest request)
+            : _network(network), _request(std::move(request)) {}
+
+        std::optional<HttpReply> Poll() override {
+            if (!_started && !_network._released && _request.Url.ends_with("/account/register"))
+                return std::nullopt;
+            if (!_started)
+                _started = _network._real.Start(_request);
+            return _started->Poll();
+        }
+
+    private:
+        HeldRegistrations& _network;
+        Engine::HttpRequest _request;
+        std::unique_ptr<Engine::HttpTransfer> _started;
+    };
+
+    Engine::CurlNetwork _real;
+    bool _released = false;
+};
+
 /// Two players of one real server.
 class OnlineFlow : public testing::Test {
 protected:
@@ -40,6 +90,18 @@ protected:
     }
 
     static bool HasReports(QuickGame& game) { return exists(game.Host().App().DataFolder / "rapports.json"); }
+
+    /// The game's account as it should end: registered on its disk, under the code and the friend code that the
+    /// server holds for this very player, with the game's copy beside it.
+    void ExpectHeld(QuickGame& game) const {
+        const QuickGame::Profile saved = game.Saved();
+        const Run::Online::AccountResponse held = HeldUnder(Server, saved.Account.RecoveryCode);
+        EXPECT_TRUE(saved.Account.Registered);
+        EXPECT_EQ(held.PlayerId, saved.PlayerId);
+        EXPECT_EQ(held.FriendCode, saved.Account.FriendCode);
+        ASSERT_FALSE(held.Save.empty());
+        EXPECT_EQ(Engine::FromJson<QuickGame::Profile>(held.Save).Cowries, saved.Cowries);
+    }
 
     static GameData Served(const std::string& url) {
         GameData data = Tests::QuietData();
@@ -153,6 +215,62 @@ TEST_F(OnlineFlow, WhatAnOutageHeldBackArrivesAfterwards) {
     EXPECT_TRUE(Kossi.ComesToShow(fmt::format("{} cauris, 1 village ouvert", 500 + score)));
 }
 
+TEST_F(OnlineFlow, ACodeThatCouldNotBeSavedIsNotRegistered) {
+    // A profile of a version that had no account yet, on a folder where no save can be made.
+    const Engine::TemporaryFolder folder;
+    QuickGame::Profile older = QuickGame::Owning(70);
+    older.Account = {};
+    Engine::Files::Write(folder / "profil.json", Engine::ToJson(older, true));
+    const std::filesystem::path obstacle = folder / "profil.json.tmp";
+    std::filesystem::create_directory(obstacle);
+
+    std::optional<Tests::LogWatch> failures("[GameFlow] Sauvegarde impossible");
+    QuickGame yao(
+        QuickGame::Options{.Host{.App{"Kovalune", KOVALUNE_VERSION, folder.Path(), folder / "cache"}}, .Data = &Data});
+    const std::string unsaved = yao.Player().Account.RecoveryCode;
+    EXPECT_FALSE(yao.Until([&] { return !HeldUnder(Server, unsaved).PlayerId.empty(); }, 5));
+    EXPECT_FALSE(yao.Player().Account.Registered);
+    yao.Quit();
+    EXPECT_GT(failures->Count(), 0u);
+    failures.reset();
+
+    std::filesystem::remove(obstacle);
+    yao.Reopen(false);
+    AwaitCopy(yao, 0);
+    ExpectHeld(yao);
+    EXPECT_EQ(yao.Saved().Cowries, 70);
+}
+
+TEST_F(OnlineFlow, AServerThatLostItsAccountsIsGivenThemBack) {
+    Afi.Tap("Nuit du jour");
+    const int score = Afi.HoldNight().Cowries();
+    Afi.Quit();
+    Server.Replace();
+
+    Afi.Reopen(false);
+    Afi.Hurry([&] { return !HeldUnder(Server, Afi.Player().Account.RecoveryCode).Save.empty(); });
+    ExpectHeld(Afi);
+    Afi.Tap("Classements");
+    EXPECT_TRUE(Afi.ComesToShow(fmt::format("1er sur 1, {} cauris", score), "(toi)"));
+}
+
+TEST_F(OnlineFlow, TheRanksOpenedDuringTheFirstRegistrationShowThePlayer) {
+    Server.Stop();
+    QuickGame yao{QuickGame::Initiate(), Data};
+    yao.Tap("Nuit du jour");
+    const int score = yao.HoldNight().Cowries();
+
+    Server.Start();
+    const auto network = std::make_shared<HeldRegistrations>();
+    yao.Host().SetNetwork(network);
+    yao.Reopen();
+    yao.Tap("Classements");
+    yao.Seconds(2);
+    EXPECT_TRUE(yao.Shows("Le classement arrive..."));
+    network->Release();
+    EXPECT_TRUE(yao.ComesToShow(fmt::format("1er sur 1, {} cauris", score), "(toi)"));
+}
+
 TEST_F(OnlineFlow, ReportsAndScoresWaitAcrossARestartUnlessSharingIsSwitchedOff) {
     Server.Stop();
     for (QuickGame* game : {&Afi, &Kossi}) {
@@ -194,7 +312,8 @@ protected:
     }
 
     const HttpReply Refusal = HttpReply::Answer(400, R"({"error": "Refusé."})");
-    const HttpReply OtherGame = HttpReply::Answer(200, R"({"playerId": "autre", "nameTitle": 7, "save": "{}"})");
+    const HttpReply OtherGame =
+        HttpReply::Answer(200, R"({"playerId": "autre", "friendCode": "7K2M9Q", "nameTitle": 7, "save": "{}"})");
     const std::shared_ptr<Engine::StandInNetwork> Network = std::make_shared<Engine::StandInNetwork>();
 };
 
@@ -226,9 +345,9 @@ TEST_F(LateAnswers, ARefusedNameUndoesNeitherALaterNameNorAnotherAccounts) {
     Kossi.Walk({"Retour", "Réglages"});
     AskToRecover(Kossi, Afi.Player().Account.RecoveryCode);
     Answer("restore",
-           HttpReply::Answer(200,
-                             fmt::format(R"({{"playerId": "autre", "nameTitle": {}, "namePlace": {}, "save": "{{}}"}})",
-                                         account.NameTitle, account.NamePlace)));
+           HttpReply::Answer(200, fmt::format(R"({{"playerId": "autre", "friendCode": "7K2M9Q", "nameTitle": {}, )"
+                                              R"("namePlace": {}, "save": "{{}}"}})",
+                                              account.NameTitle, account.NamePlace)));
     Kossi.Tap("Reprendre");
     Answer("name", Refusal);
     EXPECT_EQ(Kossi.Player().PlayerId, "autre");

@@ -57,7 +57,11 @@ struct Phone {
     GameClient Client{Server};
     PlayerProfile Profile = PlayerProfile::CreateNew("Cotonou", {}, {}, "cloth", "guardian");
     PlayerProfile Stored;
-    CloudSave Cloud{Stage.Host(), Client, [this]() -> PlayerProfile& { return Profile; }, [this] { Stored = Profile; }};
+    CloudSave Cloud{Stage.Scene(), Client, [this]() -> PlayerProfile& { return Profile; },
+                    [this] {
+                        Stored = Profile;
+                        return true;
+                    }};
 };
 
 TEST(GameClient, TwoPlayersMeetOnTheRealServer) {
@@ -104,6 +108,11 @@ TEST(GameClient, EveryBadReplyGetsItsFrenchMessage) {
         {reply(500, R"({"error":" "})"), error500},
         {reply(500, R"({"error":5})"), error500},
         {reply(500, "<html>"), error500},
+        {reply(500, fmt::format(R"({{"error":"{:é<1000000}"}})", "")), fmt::format("{:é<300}…", "")},
+        {reply(200, R"({"top":[{"rank":1,"friendCode":"7K2M9Q"}],"me":{"friendCode":"7K2M9Q"}})"), "no failure"},
+        {reply(200, R"({"top":[{"rank":1,"friendCode":"7K2M9"}]})"), unreadable},
+        {reply(200, R"({"friends":[{"friendCode":"7K2M9U"}]})"), unreadable},
+        {reply(200, R"({"me":{"friendCode":"7k2m9q"}})"), unreadable},
         {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n{}", offline},
     };
     Phone phone;
@@ -158,7 +167,7 @@ TEST(CloudSave, UploadsOnlyChangesAndTriesAgainAfterARefusal) {
     Engine::StandInNetwork& network = phone.FakeNetwork();
     int attempts = 0;
     phone.Cloud.OnChanged.Subscribe(phone.Cloud, [&] { ++attempts; });
-    const HttpReply accepted = HttpReply::Answer(200, R"({"savedAt":"2026-03-11T23:30:00"})");
+    const HttpReply accepted = HttpReply::Answer(200, R"({"friendCode":"7K2M9Q","savedAt":"2026-03-11T23:30:00"})");
     network.AnswerAll(accepted);
     phone.Cloud.Push(false);
     phone.Cloud.Push(true); // one is already under way
@@ -226,6 +235,52 @@ TEST(CloudSave, ALateAnswerNeverWritesIntoAnotherAccount) {
     }
 }
 
+TEST(CloudSave, AnotherCodeForAKnownPlayerIsStillRefused) {
+    const Tests::LocalServer server;
+    Phone owner(server.Url());
+    owner.Profile.Earn(321);
+    owner.Await(owner.Cloud.Push(true));
+
+    Phone impostor(server.Url());
+    impostor.Profile.PlayerId = owner.Profile.PlayerId;
+    impostor.Profile.Account = {.RecoveryCode = AnyCode, .Registered = true};
+    const Tests::LogWatch refusals("[Sauvegarde] Ce code n'est pas celui de ce compte.");
+    impostor.Await(impostor.Cloud.Push(true));
+    EXPECT_EQ(impostor.Cloud.Status(), "Ce code n'est pas celui de ce compte.");
+    EXPECT_EQ(refusals.Count(), 1u);
+    EXPECT_EQ(owner.Await(owner.Cloud.Restore(owner.Profile.Account.RecoveryCode)).Cowries, 321);
+}
+
+TEST(CloudSave, KeepsNoEndlessFriendCodeAndCutsTheServersWords) {
+    const CannedServer registering(
+        CannedServer::Reply(200, fmt::format(R"({{"playerId":"x","friendCode":"{:😀<100000}","revision":1}})", "")));
+    Phone phone(registering.Url());
+    const Tests::LogWatch warnings("[Sauvegarde] ");
+    phone.Await(phone.Cloud.EnsureAccount());
+    EXPECT_EQ(phone.Cloud.Status(), "Le serveur du jeu ne répond pas (réponse illisible).");
+    EXPECT_EQ(phone.Stored.Account, phone.Profile.Account);
+    EXPECT_FALSE(phone.Profile.Account.Registered);
+    EXPECT_EQ(phone.Profile.Account.FriendCode, "");
+
+    const CannedServer refusing(
+        CannedServer::Reply(500, fmt::format(R"({{"error":"{}"}})", std::string(1 << 20, 'E'))));
+    phone.Settings.FunctionsUrl = refusing.Url();
+    phone.Await(phone.Cloud.Push(true));
+    const std::string cut = std::string(MaxShownCharacters, 'E') + "…";
+    EXPECT_EQ(phone.Cloud.Status(), cut);
+    ASSERT_EQ(warnings.Count(), 2u);
+    EXPECT_EQ(warnings.Entries().back().Message, "[Sauvegarde] " + cut);
+
+    const std::string endless(1 << 20, 'E');
+    const CannedServer releasing(
+        CannedServer::Reply(200, fmt::format(R"({{"versionName":"2.0","notes":"{}"}})", endless)));
+    phone.Settings.FunctionsUrl = releasing.Url();
+    EXPECT_EQ(phone.Await(phone.Client.LatestRelease()).Notes, cut);
+    const CannedServer misnamed(CannedServer::Reply(200, fmt::format(R"({{"versionName":"{}"}})", endless)));
+    phone.Settings.FunctionsUrl = misnamed.Url();
+    EXPECT_EQ(phone.FailureOf(phone.Client.LatestRelease()), "Le serveur du jeu ne répond pas (réponse illisible).");
+}
+
 TEST(CloudSave, RestoresOnlyAReadableCopyOfAWellFormedCode) {
     Phone phone;
     Engine::StandInNetwork& network = phone.FakeNetwork();
@@ -234,7 +289,8 @@ TEST(CloudSave, RestoresOnlyAReadableCopyOfAWellFormedCode) {
     EXPECT_THAT(network.Requests(), IsEmpty());
 
     for (const char* reply :
-         {R"({"playerId":"p","save":"null"})", R"({"playerId":"p","save":"{"})", R"({"save":"{}"})"}) {
+         {R"({"playerId":"p","friendCode":"7K2M9Q","save":"null"})",
+          R"({"playerId":"p","friendCode":"7K2M9Q","save":"{"})", R"({"friendCode":"7K2M9Q","save":"{}"})"}) {
         network.AnswerAll(HttpReply::Answer(200, reply));
         EXPECT_EQ(phone.FailureOf(phone.Cloud.Restore(AnyCode)), "La sauvegarde en ligne est illisible.") << reply;
     }
@@ -333,6 +389,17 @@ TEST_F(Reports, WithdrawnConsentDropsThemAll) {
     Play(120);
     EXPECT_FALSE(exists(File));
     EXPECT_EQ(Network.Requests().size(), 1u);
+}
+
+TEST_F(Reports, AFileTooLargeToBeOursIsForgotten) {
+    const std::string payload(TelemetryReporter::MaxFileBytes, 'x');
+    Engine::Files::Write(File, Engine::ToJson(TelemetryBatch{{{"night", "me", "1.0", "phone", payload}}}));
+    Restart();
+    Play(61);
+    EXPECT_THAT(Network.Requests(), IsEmpty());
+    Record(1);
+    Play(1);
+    EXPECT_THAT(Waiting(), ElementsAre(IsNight(1)));
 }
 
 TEST_F(Reports, ABadFileOrAFailedWriteLosesNoNewReport) {

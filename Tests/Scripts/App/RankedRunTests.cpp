@@ -2,6 +2,7 @@
 #include "Scripts/Run/NightDirector.h"
 #include "Scripts/Run/Progress/Calendars.h"
 #include "Tests/Support/Game/QuickGame.h"
+#include "Tests/Support/Server/LocalServer.h"
 
 namespace Kovalune::App {
 namespace {
@@ -15,7 +16,7 @@ namespace WeeklyNights = Run::Progress::WeeklyNights;
 constexpr year_month_day Today = 2026y / March / 11;
 constexpr year_month_day NextMonday = 2026y / March / 16;
 
-TEST(DailyNight, IsPlayedOnceADayAndCountsForTheDayOnWhichItEnds) {
+TEST(DailyNight, IsPlayedOnceADayAndCountsWholeForTheDayOnWhichItBegan) {
     QuickGame game;
     game.Walk({"Veiller ce soir", "II", "Quitter la nuit"});
     const Run::Progress::SavedSeason kept = game.Saved().CurrentSeason;
@@ -29,20 +30,62 @@ TEST(DailyNight, IsPlayedOnceADayAndCountsForTheDayOnWhichItEnds) {
     game.Tap("Nuit du jour");
     EXPECT_TRUE(game.Shows("Tu as déjà veillé cette nuit."));
 
+    // Begun on Friday the 13th five seconds before midnight, lost on Saturday.
     game.Host().SetUtcNow(sys_days(Today) + days(2) - 5s);
     game.Walk({"Retour", "Nuit du jour"});
+    EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260312 ^ (5 * 7919));
     game.Seconds(5);
     game.LoseVillage();
     EXPECT_TRUE(game.Shows("Personne n'est dedans", "Score : 0 cauris", fmt::format("Record : {} cauris", score)));
     EXPECT_THAT(game.Buttons(), ElementsAre("Le classement", "Accueil"));
-    EXPECT_EQ(game.Saved().Daily.Date, "2026-03-13");
+    EXPECT_EQ(game.Saved().Daily.Date, "2026-03-12");
     EXPECT_EQ(game.Saved().Cowries, score);
     EXPECT_EQ(game.Saved().CurrentSeason, kept);
 
     game.Tap("Le classement");
-    EXPECT_TRUE(game.Shows("Nuit du 13/03 à", "Les classements ne sont pas disponibles dans cette version."));
+    EXPECT_TRUE(game.Shows("Nuit du 12/03 à", "Les classements ne sont pas disponibles dans cette version."));
     game.Press(Engine::Key::Back);
     EXPECT_TRUE(game.IsHome());
+    EXPECT_FALSE(game.Shows("Fait :"));
+
+    game.Tap("Nuit du jour"); // Saturday's own night
+    ASSERT_TRUE(game.Flow().Season());
+    EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260313 ^ (5 * 7919));
+    game.HoldNight();
+    EXPECT_EQ(game.Saved().Daily.Date, "2026-03-13");
+    game.Walk({"Le classement"});
+    EXPECT_TRUE(game.Shows("Nuit du 13/03 à"));
+}
+
+TEST(DailyNight, BegunBeforeMidnightIsRankedOnItsOwnDaysBoardAndNoOther) {
+    Tests::LocalServer server;
+    GameData data = Tests::QuietData();
+    data.Online.FunctionsUrl = server.Url();
+    QuickGame afi(QuickGame::Initiate(), data);
+    QuickGame kossi(QuickGame::Initiate(), data);
+    for (QuickGame* game : {&afi, &kossi})
+        game->Hurry([game] { return game->Player().Account.Registered; });
+
+    // Wednesday's night ends on Thursday, while the server is away.
+    afi.Host().SetUtcNow(sys_days(Today) + days(1) - 5s);
+    afi.Tap("Nuit du jour");
+    afi.Seconds(5);
+    server.Stop();
+    const int score = afi.HoldNight().Cowries();
+    server.Start();
+    afi.Tap("Le classement");
+    EXPECT_TRUE(afi.ComesToShow(fmt::format("1er sur 1, {} cauris", score), "Nuit du 11/03"));
+
+    kossi.Host().SetUtcNow(sys_days(Today) + days(1));
+    kossi.Tap("Nuit du jour");
+    kossi.LoseVillage();
+    kossi.Tap("Le classement");
+    EXPECT_TRUE(kossi.ComesToShow("1er sur 1, 0 cauri", "Nuit du 12/03")) << "Wednesday's village is not ranked here";
+
+    afi.Walk({"Retour", "Nuit du jour"});
+    afi.HoldNight();
+    afi.Tap("Le classement");
+    EXPECT_TRUE(afi.ComesToShow("sur 2", "Nuit du 12/03"));
 }
 
 TEST(WeeklyRun, FollowsItsRuleAndPaysEachOfferingOnce) {
@@ -110,9 +153,42 @@ TEST(WeeklyRun, AcrossSundayMidnightStaysInItsWeekToTheLastBreath) {
     EXPECT_EQ(game.Saved().Weekly.Week, "2026-W11");
     EXPECT_FALSE(game.Saved().CurrentSeason.Exists());
 
-    game.Walk({"Accueil", "Sept nuits"});
+    game.Tap("Le classement");
+    EXPECT_TRUE(game.Shows(rule.Title)) << "the run's own board";
+    EXPECT_FALSE(game.Shows(nextRule.Title));
+    game.Press(Engine::Key::Back);
+    game.Tap("Sept nuits");
     EXPECT_TRUE(game.Shows(nextRule.Description, "Veiller les sept nuits", "dans 7 jours."));
     EXPECT_FALSE(game.Shows("reçue"));
+}
+
+TEST(WeeklyRun, EachNightsEndIsSavedAtOnceAndOutlivesAKill) {
+    QuickGame game;
+    game.Walk({"Sept nuits", "Veiller les sept nuits"});
+    int cowries = game.HoldNights(2);
+    game.Tap("Attacher");
+    cowries += game.Fall().Cowries();
+    ASSERT_TRUE(game.Shows("Personne n'est dedans", "Terminer les sept nuits"));
+    game.Reopen(false); // killed on the defeat
+    EXPECT_EQ(game.Player().Cowries, cowries);
+    EXPECT_EQ(game.Player().Weekly.Week, "2026-W11");
+    EXPECT_EQ(game.Player().Weekly.BestScore, 20000 + cowries);
+
+    game.Walk({"Sept nuits", "Retenter les sept nuits"});
+    const int held = game.HoldNights(3);
+    ASSERT_TRUE(game.Shows("Nuit 3 sur 7 tenue", "Encore 2 nuits pour l'offrande de 250 cauris"));
+    game.Reopen(false); // killed on the veillée
+    EXPECT_EQ(game.Player().Cowries, cowries + held + 100);
+    EXPECT_EQ(game.Player().Weekly.BestScore, 30000 + held);
+    game.Tap("Sept nuits");
+    EXPECT_TRUE(game.Shows("100 cauris à 3 nuits, reçue ; 250 cauris à 5 nuits ;"));
+
+    // A run that ends normally tells its own record and its own offerings, already paid night by night.
+    game.Tap("Retenter les sept nuits");
+    const int again = game.HoldNights(5);
+    game.Walk({"Rentrer à l'accueil", "Arrêter"});
+    EXPECT_TRUE(game.Shows("5 nuits tenues sur 7", "Offrande de la semaine : 250 cauris", "Nouveau record"));
+    EXPECT_EQ(game.Saved().Cowries, cowries + held + again + 350);
 }
 
 }

@@ -27,7 +27,9 @@ TEST(FlickDetector, JudgesOnlyTheLastMoments) {
         {"a tap", {{0, {0, 0}}}, 0.02, {}},
         {"paused", {{1, {0, 0}}, {1, {5, 0}}}, 1, {}},
         {"held still before lifting", {{0, {0, 0}}, {0.02, {5, 0}}, {0.06, {5, 0}}, {0.1, {5, 0}}}, 0.11, {}},
-        {"a hook", {{0, {0, 0}}, {0.05, {5, 0}}, {0.1, {5, 1}}}, 0.11, {0, 20}},
+        {"a hook", {{0, {0, 0}}, {0.03, {5, 0}}, {0.06, {5, 0.5f}}, {0.09, {5, 1}}}, 0.11, {0, 50 / 3.0f}},
+        {"a window that opens between two frames", {{0, {0, 0}}, {0.05, {1, 0}}, {0.1, {2, 0}}}, 0.15, {20, 0}},
+        {"a long last frame", {{0, {0, 0}}, {0.058, {0.87f, 0}}}, 0.116, {15, 0}},
         {"a slow last frame", {{0, {9, 9}}, {0.2, {0, 0}}, {0.25, {0, -1}}}, 0.5, {0, -20}},
     };
     for (const auto& swipe : cases) {
@@ -44,7 +46,10 @@ class TouchTest : public Test, public Tests::Stage {
 protected:
     TouchTest() {
         Touch.OnPress.Subscribe(Touch, [this] { Events.emplace_back("press"); });
-        Touch.OnFlick.Subscribe(Touch, [this](Flick) { Events.emplace_back("flick"); });
+        Touch.OnFlick.Subscribe(Touch, [this](Flick flick) {
+            Events.emplace_back("flick");
+            LastFlick = flick;
+        });
         Touch.OnRelease.Subscribe(Touch, [this] { Events.emplace_back("release"); });
     }
 
@@ -66,7 +71,78 @@ protected:
     Engine::Camera& Camera = Scene().Create("Caméra").SetPosition({1, 2}).Add<Engine::Camera>(12.0f);
     TouchIntent& Touch = Scene().Create("Doigt").Add<TouchIntent>();
     std::vector<std::string> Events;
+    std::optional<Flick> LastFlick;
 };
+
+/// A practised finger, in world units and seconds from its press: it glides, flicks along a gentle curve, and stays
+/// where the flick ended.
+Vec2 SwipeAt(double seconds) {
+    constexpr double GlideSeconds = 0.4;
+    constexpr double FlickSeconds = 0.15;
+    constexpr double GlideSpeed = 2;
+    constexpr double FlickSpeed = 20;
+    constexpr double Turn = 0.5; // radians per second
+    if (seconds < GlideSeconds)
+        return Vec2(GlideSpeed * seconds, 0);
+    const double turned = Turn * (std::min(seconds, GlideSeconds + FlickSeconds) - GlideSeconds);
+    const double radius = FlickSpeed / Turn;
+    return Vec2(GlideSpeed * GlideSeconds + radius * std::sin(turned), radius * (1 - std::cos(turned)));
+}
+constexpr double SwipeSeconds = 0.55;
+
+/// Plays the swipe through the host's pointer, as a screen samples it: frames of about that length, the first one
+/// `lateSeconds` after the finger touched down, and the lift seen by the first frame after it.
+class FrameRateTest : public TouchTest {
+protected:
+    std::optional<Flick> Play(double frameSeconds, double jitterSeconds, double lateSeconds, double holdSeconds) {
+        const Vec2 from(-3, 0);
+        const double touchedAt = Host().Seconds() - lateSeconds;
+        LastFlick.reset();
+        for (bool isDown = false;; isDown = true) {
+            const double frame = frameSeconds + jitterSeconds * (2 * _jitter.Real() - 1);
+            const double seconds = Host().Seconds() + frame - touchedAt;
+            const Vec2 point = Camera.WorldToScreen(from + SwipeAt(seconds));
+            const bool lifts = seconds >= SwipeSeconds + holdSeconds;
+            if (lifts)
+                Host().Controls().Release();
+            else if (isDown)
+                Host().Controls().MovePointer(point);
+            else
+                Host().Controls().Press(point);
+            Host().SetFrameSeconds(frame);
+            Frames();
+            if (lifts)
+                return LastFlick;
+        }
+    }
+
+private:
+    Engine::Random _jitter{14};
+};
+
+TEST_F(FrameRateTest, TheSameSwipeGivesTheSameFlickAtEveryFrameRate) {
+    constexpr double Window = 0.08;
+    const Vec2 travel = SwipeAt(SwipeSeconds) - SwipeAt(SwipeSeconds - Window);
+    const float speed = glm::length(travel) / static_cast<float>(Window);
+    const Vec2 direction = travel / glm::length(travel);
+
+    const struct {
+        double FramesPerSecond;
+        double JitterSeconds;
+    } screens[] = {{20, 0}, {20, 0.008}, {30, 0}, {30, 0.008}, {60, 0}, {60, 0.008}, {144, 0}, {144, 0.008}};
+    for (const auto& screen : screens) {
+        const std::string name = fmt::format("{} fps, jitter {} s", screen.FramesPerSecond, screen.JitterSeconds);
+        SCOPED_TRACE(name);
+        const double frame = 1 / screen.FramesPerSecond;
+        for (const double late : {0.0, 0.2, 0.4, 0.6, 0.8}) {
+            const std::optional<Flick> flick = Play(frame, screen.JitterSeconds, late * frame, 0);
+            ASSERT_TRUE(flick);
+            EXPECT_LT(Engine::Degrees(std::acos(std::min(1.f, glm::dot(flick->Direction, direction)))), 2);
+            EXPECT_NEAR(flick->Speed / speed, 1, 0.1);
+            EXPECT_FALSE(Play(frame, screen.JitterSeconds, late * frame, Window)) << "held still";
+        }
+    }
+}
 
 TEST_F(TouchTest, OnlyWhereAPressStartsDecidesWhetherItIsTheInterfaces) {
     Touch.SetIsOverInterface([&](Vec2 point) { return std::abs(Camera.ScreenToWorld(point).x) < 0.5f; });
@@ -112,6 +188,19 @@ TEST_F(TouchTest, TheAutopilotCirclesFlicksAndGivesTheDeviceBack) {
     pilot.Object().Destroy();
     Frames(2);
     EXPECT_FALSE(Touch.IsPressed());
+}
+
+TEST_F(TouchTest, TheAutopilotFlicksAtEveryFrameRate) {
+    Scene().Create("Pilote").Add<Debugging::PointerAutoPilot>().SetTargetProvider([] { return Vec2(2, 3); });
+    Seconds(1.5); // halfway to the first flick
+    for (const double framesPerSecond : {20.0, 60.0, 90.0, 144.0}) {
+        Host().SetFrameSeconds(1 / framesPerSecond);
+        Events.clear();
+        LastFlick.reset();
+        Seconds(3);
+        EXPECT_THAT(Events, ElementsAre("flick", "release", "press")) << framesPerSecond << " fps";
+        EXPECT_NEAR(LastFlick.value_or(Flick()).Speed, 18, 0.1) << framesPerSecond << " fps";
+    }
 }
 
 }

@@ -5,6 +5,9 @@
 #include "Scripts/Enemies/OwlShadow.h"
 #include "Scripts/Enemies/Pirogue.h"
 #include "Scripts/Enemies/Thief.h"
+#include "Scripts/Village/Modules/AllyPatrolModule.h"
+#include "Scripts/Village/Modules/ShrineModule.h"
+#include "Scripts/Village/Modules/SweepHazardModule.h"
 #include "Tests/Support/Night/NightStage.h"
 
 #include <gmock/gmock.h>
@@ -169,6 +172,120 @@ TEST_F(Spirits, TheMotherIsWoundedSplitAndDispelledByPerfectDashesCloseBy) {
 
     Rig.Director.Abandon();
     EXPECT_TRUE(Rig.Waves.Object().Children().empty());
+}
+
+// Her tip says that three perfect spins close to her drive her off, and that nothing else harms her. Each of the
+// other dispels still drives off a swarm beside her, so it did go off.
+TEST_F(Spirits, NothingButThreePerfectSpinsCloseByDrivesTheMotherOff) {
+    using Run::Bo::BoEffect;
+    const Engine::Template allies =
+        Engine::Template("Alliés").With<Village::AllyPatrolModule>(R"({"count": 1, "retargetSeconds": 100})");
+    const Engine::Template shrine = Engine::Template("Fétiche").With<Village::ShrineModule>();
+    const Engine::Template train = Engine::Template("Train").With<Village::SweepHazardModule>();
+    struct Dispeller {
+        std::string_view Name;
+        Run::Bo::BoLoadout Loadout;
+        const Engine::Template* Module;
+        std::function<Vec2(Spirits&)> Reach;                                   ///< Where it will act.
+        std::function<bool(Spirits&, const Handle<MotherShadow>& mother)> Act; ///< False when it did not go off.
+        bool DrivesHerOff;
+    };
+    const std::vector<Dispeller> dispellers{
+        {"the lightning",
+         {BoEffect::HeviossoLightning},
+         nullptr,
+         [](Spirits&) { return Field + 5.0f * East; },
+         [](Spirits& night, const Handle<MotherShadow>&) {
+             night.Dash(Field, -East, SpinTiming::Perfect); // beyond her reach, within the lightning's
+             return true;
+         },
+         false},
+        {"the trail",
+         {BoEffect::DanTrail},
+         nullptr,
+         [](Spirits& night) {
+             night.Dash(Field, East, SpinTiming::Normal);
+             night.Seconds(0.7);
+             return Field + Vec2(0.5f, 0.3f);
+         },
+         [](Spirits&, const Handle<MotherShadow>&) { return true; },
+         false},
+        {"an ally",
+         {},
+         &allies,
+         [](Spirits& night) { return night.House(0).Position() + Vec2(1.35f, 1.35f); },
+         [](Spirits&, const Handle<MotherShadow>&) { return true; },
+         false},
+        {"the shrine",
+         {},
+         &shrine,
+         [](Spirits&) { return Field; },
+         [](Spirits& night, const Handle<MotherShadow>&) {
+             auto& module = static_cast<Village::ShrineModule&>(*night.Rig.Village.Modules().at(0));
+             std::string wish;
+             module.OnWishGranted.Subscribe(night, [&](std::string_view text) { wish = text; });
+             night.Dash(night.Plaza(), East, SpinTiming::Normal);
+             night.Frames();
+             module.OnWishGranted.Unsubscribe(night);
+             return wish == "Les azé dispersés";
+         },
+         false},
+        {"the train",
+         {},
+         &train,
+         [](Spirits& night) { return night.Plaza() + 2.0f * East; },
+         [](Spirits& night, const Handle<MotherShadow>&) {
+             night.Seconds(13);
+             return true;
+         },
+         false},
+        {"DispelActors",
+         {},
+         nullptr,
+         [](Spirits&) { return Field; },
+         [](Spirits& night, const Handle<MotherShadow>&) {
+             night.Rig.Village.DispelActors([](Vec2) { return true; });
+             return true;
+         },
+         false},
+        {"three perfect spins close by",
+         {},
+         nullptr,
+         [](Spirits&) { return Field; },
+         [](Spirits& night, const Handle<MotherShadow>& mother) {
+             for (int spin = 0; spin < 3; ++spin)
+                 night.Dash(mother->Position() + 3.0f * East, East, SpinTiming::Perfect);
+             return true;
+         },
+         true},
+    };
+
+    for (const Dispeller& dispeller : dispellers) {
+        Definition.ModulePrefabs.clear();
+        if (dispeller.Module)
+            Definition.ModulePrefabs.push_back(dispeller.Module);
+        bool wentOff = false;
+        // The shrine's wish is drawn at random, so it may take a few nights to be the one that dispels.
+        for (int night = 0; night < 30 && !wentOff; ++night) {
+            Begin(dispeller.Loadout);
+            Rig.Guardian.Teleport(Field - 20.0f * East);
+            const Vec2 place = dispeller.Reach(*this);
+            const Handle<MotherShadow> mother = dynamic_cast<MotherShadow*>(SpawnStill<MotherShadow>(place).Get());
+            const auto swarm = SpawnStill<FireflySwarm>(place + 0.3f * East);
+            wentOff = dispeller.Act(*this, mother);
+            Frames();
+            if (!wentOff)
+                continue;
+            EXPECT_EQ(!mother, dispeller.DrivesHerOff) << dispeller.Name;
+            if (mother) {
+                EXPECT_EQ(mother->HitsRemaining(), 3) << dispeller.Name;
+            }
+            if (!dispeller.DrivesHerOff) {
+                EXPECT_FALSE(swarm) << dispeller.Name << " did not go off";
+            }
+        }
+        EXPECT_TRUE(wentOff) << dispeller.Name;
+    }
 }
 
 TEST_F(Spirits, TheMotherBlowsEveryLampOutThenSettlesOnThePlaza) {

@@ -212,6 +212,39 @@ TEST_F(Show, LeavesOutTheArtThatIsMissing) {
     }
 }
 
+// At dawn the sun comes up where the house row leaves the sky open. Even against the whole rectangles of the row's
+// pictures, which hide more than the pictures do, a good part of its disc is seen.
+TEST_F(Show, TheSunRisesInTheOpenSky) {
+    Open();
+    Play(FestivalAct::Credits, 1, 0.1);
+    const Engine::Object& stage = *Running->Object().Children().front();
+    std::vector<Engine::Rect> row;
+    for (const char* name : {"Arbre sacré", "Cocotier", "Palmier", "Maison"}) {
+        for (const Engine::Object* piece : Visible(stage, name)) {
+            const Engine::Rect bounds = piece->Find<Engine::SpriteRenderer>()->Sprite()->Bounds();
+            const Vec2 scale = piece->LocalScale();
+            row.push_back(Engine::Rect::FromCorners(piece->Position() + scale * bounds.Min(),
+                                                    piece->Position() + scale * bounds.Max()));
+        }
+    }
+    ASSERT_EQ(row.size(), 9u);
+
+    const Engine::Object& sun = *Visible(stage, "Soleil").at(0);
+    const float radius = sun.LocalScale().x * sun.Find<Engine::SpriteRenderer>()->Sprite()->Size().x / 2;
+    int points = 0;
+    int seen = 0;
+    for (float x = -radius; x <= radius; x += radius / 10) {
+        for (float y = -radius; y <= radius; y += radius / 10) {
+            const Vec2 point = sun.Position() + Vec2(x, y);
+            if (x * x + y * y > radius * radius)
+                continue;
+            ++points;
+            seen += std::ranges::none_of(row, [&](const Engine::Rect& piece) { return piece.Contains(point); });
+        }
+    }
+    EXPECT_GT(seen, points / 6);
+}
+
 TEST_F(Show, KnowsWhereEveryVillageLies) {
     for (const Village::VillageDefinition& village : Cast.Villages)
         EXPECT_TRUE(BeninRoad::Find(village.FrenchName)) << village.FrenchName;

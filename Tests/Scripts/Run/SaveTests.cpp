@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -177,6 +178,31 @@ TEST_F(SavedGame, EachUnreadableFileIsSetAsideUnderANameOfItsOwn) {
         EXPECT_TRUE(Files::Read(Folder / fmt::format("profil.json.illisible-202603112000{:02}", i)) == files[i]);
     EXPECT_EQ(warnings.Count(), std::size(files));
     EXPECT_EQ(leaks.Count(), 0u);
+}
+
+TEST_F(SavedGame, OnlyARegularFileOfAProfilesSizeIsRead) {
+    const std::string old = Engine::ToJson(Old);
+    Files::Write(File, old + std::string(JsonProfileStore::MaxBytes - old.size(), ' '));
+    EXPECT_EQ(Store.Load(), Old);
+
+    // None of these may take the game's memory, or keep it waiting for ever.
+    const std::function<void()> strangers[] = {
+        [&] {
+            Files::Write(File,
+                         old.substr(0, old.size() - 1) + R"(,"Later":")" + std::string(Store.MaxBytes, '!') + "\"}");
+        },
+        [&] { fs::create_symlink("/dev/zero", File); },
+        [&] { ASSERT_EQ(mkfifo(File.c_str(), S_IRUSR | S_IWUSR), 0); },
+    };
+    const Tests::LogWatch warnings("[JsonProfileStore] Profil illisible mis de côté (");
+    for (const auto& makeStranger : strangers) {
+        makeStranger();
+        EXPECT_EQ(Store.Load(), std::nullopt);
+        Store.Save(New);
+        EXPECT_EQ(Store.Load(), New);
+        fs::remove(File);
+    }
+    EXPECT_EQ(warnings.Count(), std::size(strangers));
 }
 
 TEST_F(SavedGame, AFileThatCannotBeSetAsideIsNeverOverwritten) {

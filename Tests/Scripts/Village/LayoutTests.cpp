@@ -3,6 +3,8 @@
 #include "Tests/Scripts/Village/VillageStage.h"
 #include "Tests/Support/LogWatch.h"
 
+#include <array>
+#include <bit>
 #include <set>
 
 namespace Kovalune::Village {
@@ -106,6 +108,42 @@ TEST(VillageLayoutBuilder, TriesAgainFromAFreshGeneratorOneStepOn) {
             VillageLayoutBuilder::Build(hills, seed).HousePositions())
             ++retried;
     EXPECT_THAT(retried, AllOf(Gt(10), Lt(90)));
+}
+
+TEST(VillageLayoutBuilder, KeepsAnyNumberOfHousesOffATrack) {
+    for (const LayoutArchetype archetype : {LayoutArchetype::UrbanGrid, LayoutArchetype::OrganicStreets}) {
+        for (const bool horizontal : {true, false}) {
+            const std::vector<Track> tracks{{horizontal, 1.4f}};
+            for (int houses = 2; houses <= 18; ++houses) {
+                const VillageLayout layout = VillageLayoutBuilder::Build(Plan(archetype, houses), 7, tracks);
+                ASSERT_EQ(std::ssize(layout.HousePositions()), houses);
+                for (std::size_t i = 0; i < layout.HousePositions().size(); ++i)
+                    EXPECT_FALSE(layout.CrossesTrack(layout.HouseRect(i)))
+                        << Engine::NameOf(archetype) << ", horizontal " << horizontal << ", " << houses << " houses";
+            }
+        }
+    }
+}
+
+// A village with no track keeps the layout of every seed, house by house, to the last bit: ranked nights hang on it.
+TEST(VillageLayoutBuilder, AVillageWithNoTrackKeepsEverySeedsLayout) {
+    std::uint32_t digest = 2166136261u;
+    const auto mix = [&](float value) {
+        for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, 4>>(value))
+            digest = (digest ^ byte) * 16777619u;
+    };
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        for (int seed = -50; seed < 50; ++seed) {
+            const VillageLayout layout = VillageLayoutBuilder::Build(village, seed);
+            for (const Vec2& house : layout.HousePositions()) {
+                mix(house.x);
+                mix(house.y);
+            }
+            for (const float value : {layout.Plaza().x, layout.Plaza().y, layout.Bounds().X, layout.Bounds().Height})
+                mix(value);
+        }
+    }
+    EXPECT_EQ(digest, 1377683601u);
 }
 
 TEST(VillageLayoutBuilder, EveryVillageOfTheGameIsValidOver500Seeds) {

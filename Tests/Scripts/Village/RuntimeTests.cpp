@@ -1,7 +1,9 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Lights.h"
 #include "Scripts/Village/LandmarkBuilder.h"
+#include "Scripts/Village/VillageAssembly.h"
 #include "Scripts/Village/VillageCameraFraming.h"
+#include "Scripts/Village/VillageLayoutBuilder.h"
 #include "Tests/Scripts/Village/VillageStage.h"
 #include "Tests/Support/LogWatch.h"
 
@@ -271,6 +273,48 @@ TEST_F(NightVillage, GroundAndWaterFillTheTallestPhone) {
         const Engine::Rect lowest = Objects("Surface").empty() ? ground : area(Drawing("Surface"));
         EXPECT_TRUE(ground.Contains(view.Max()) && lowest.Contains(view.Min())) << village.FrenchName;
     }
+}
+
+TEST_F(NightVillage, NoHouseLampOrTreeStandsOnATrackOver500Seeds) {
+    const Tests::LogWatch gaveUp("[VillageLayoutBuilder]");
+    std::vector<std::string> tracked;
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        const std::vector<Track> tracks = Rig.Village.TracksOf(village);
+        if (tracks.empty())
+            continue;
+        tracked.push_back(village.FrenchName);
+        for (int seed = -250; seed < 250; ++seed) {
+            const VillageLayout layout = VillageLayoutBuilder::Build(village, seed, tracks);
+            ASSERT_EQ(std::ssize(layout.HousePositions()), village.HouseCount) << village.FrenchName;
+            for (std::size_t i = 0; i < layout.HousePositions().size(); ++i)
+                ASSERT_FALSE(layout.CrossesTrack(layout.HouseRect(i))) << village.FrenchName << ", seed " << seed;
+            ASSERT_EQ(gaveUp.Count(), 0u) << village.FrenchName << ", seed " << seed;
+            ASSERT_FALSE(layout.IsBlocked(layout.Plaza(), VillageLayoutBuilder::GuardianRadius));
+            ASSERT_GT(layout.Bounds().Height, layout.Bounds().Width) << village.FrenchName << ", seed " << seed;
+        }
+
+        // The night as it is drawn: the band that the vehicle runs along, and what stands around it.
+        Definition = village;
+        Rig.Village.SetArt(&GameArt());
+        Begin();
+        const Engine::SpriteRenderer& band = Drawing("Bande");
+        const Engine::Rect rails =
+            Engine::Rect::Around(band.Object().Position(), band.Object().LocalScale() * band.Sprite()->Size());
+        for (const auto* house : Rig.Village.Houses()) {
+            EXPECT_FALSE(rails.Overlaps(
+                Engine::Rect::Around(house->Object().Position(), Vec2(Rig.Village.Layout().HouseSize()))))
+                << village.FrenchName;
+            EXPECT_FALSE(rails.Contains(house->Lamp().Object().Position())) << village.FrenchName;
+        }
+        std::vector<Engine::Object*> plants = Objects("Décor");
+        std::ranges::copy(Objects("Lisière"), std::back_inserter(plants));
+        ASSERT_THAT(plants, SizeIs(testing::Gt(20u)));
+        for (const Engine::Object* plant : plants)
+            EXPECT_FALSE(rails.Overlaps(
+                Covered(*plant->Find<Engine::SpriteRenderer>()->Sprite(), plant->Position(), plant->LocalScale().x)))
+                << village.FrenchName << ", " << plant->Name();
+    }
+    EXPECT_THAT(tracked, ElementsAre("Bohicon", "Parakou", "Nikki"));
 }
 
 }

@@ -31,7 +31,9 @@ const App::GameData& QuietData() {
 }
 
 QuickGame::QuickGame(std::optional<Profile> saved, const App::GameData& data)
-    : HeadlessGame({.Data = &data, .Saved = std::move(saved)}) {
+    : QuickGame(Options{.Data = &data, .Saved = std::move(saved)}) {}
+
+QuickGame::QuickGame(Options options) : HeadlessGame(std::move(options)) {
     PassSplash();
 }
 

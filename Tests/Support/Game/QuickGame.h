@@ -15,6 +15,9 @@ public:
     /// With no profile, the game has never been started before.
     explicit QuickGame(std::optional<Profile> saved = Initiate(), const Kovalune::App::GameData& data = QuietData());
 
+    /// On folders and data that the test chose, and perhaps with a profile already there.
+    explicit QuickGame(Options options);
+
     /// An initiate with that many cowries.
     static Profile Owning(int cowries);
 

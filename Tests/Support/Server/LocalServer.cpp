@@ -27,4 +27,11 @@ void LocalServer::Start() {
     _url = firstLine;
 }
 
+void LocalServer::Replace() {
+    Stop();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(Database() += suffix);
+    Start();
+}
+
 }

@@ -22,6 +22,9 @@ public:
     /// Brings it back after `Stop`, at the same address and with the same database.
     void Start();
 
+    /// Stops it, and brings it back on a new, empty database, as when an operator replaces or wipes it.
+    void Replace();
+
 private:
     Engine::TemporaryFolder _folder;
     std::string _url = "http://127.0.0.1:0";
