@@ -66,14 +66,18 @@ Database::Database(const std::string& path) {
     Check(connection, result);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
 
-    // A commit is in the log before it returns, so it outlives the process however that ends. A power cut may take
-    // back the last few commits, but never damages the file.
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+    // A commit returns once the log is on the disk, so what was acknowledged survives a power cut too. Many requests
+    // share one commit, so this costs one flush per batch rather than one per request.
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
               "PRAGMA cache_size = -65536;"); // in KiB
 }
 
 void Database::RunScript(Sql script) {
     Check(_connection.get(), sqlite3_exec(_connection.get(), script.Text, nullptr, nullptr, nullptr));
+}
+
+bool Database::IsInTransaction() const {
+    return !sqlite3_get_autocommit(_connection.get());
 }
 
 sqlite3_stmt* Database::Prepared(Sql sql) {
@@ -107,6 +111,20 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     _database.Run("COMMIT");
+}
+
+Savepoint::Savepoint(Database& database) : _database(database) {
+    _database.Run("SAVEPOINT request");
+}
+
+Savepoint::~Savepoint() {
+    if (!_isKept && _database.IsInTransaction())
+        sqlite3_exec(_database._connection.get(), "ROLLBACK TO request; RELEASE request", nullptr, nullptr, nullptr);
+}
+
+void Savepoint::Keep() {
+    _database.Run("RELEASE request");
+    _isKept = true;
 }
 
 }

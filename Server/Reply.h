@@ -13,6 +13,8 @@ enum class HttpStatus {
     MethodNotAllowed = 405,
     Conflict = 409,
     TooLarge = 413,
+    UriTooLong = 414,
+    HeadersTooLarge = 431,
     ServerError = 500,
 };
 
