@@ -11,6 +11,18 @@ namespace {
 /// How long to wait for another program, a backup say, to let go of the file.
 constexpr int BusyMilliseconds = 3000;
 
+/// Pages of the log after which it is copied into the database and started again (SQLite's own default).
+constexpr int LogPages = 1000;
+
+/// After each commit. SQLite's own checkpoint leaves the log as it is while any reader is still at work, and with reads
+/// coming all the time the log would grow for ever. This one waits for the readers to reach the last commit, which
+/// takes them a few milliseconds, and then starts the log again from its beginning.
+int KeepLogShort(void* /*unused*/, sqlite3* connection, const char* database, int pages) {
+    if (pages >= LogPages)
+        sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 void Check(sqlite3* connection, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw std::runtime_error(sqlite3_errmsg(connection));
@@ -70,6 +82,7 @@ Database::Database(const std::string& path) {
     // share one commit, so this costs one flush per batch rather than one per request.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
               "PRAGMA cache_size = -65536;"); // in KiB
+    sqlite3_wal_hook(connection, KeepLogShort, nullptr);
 }
 
 void Database::RunScript(Sql script) {

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace Kovalune::Server {
 
@@ -46,6 +47,10 @@ constexpr std::size_t MaxPathBytes = 8 * 1024;
 /// An oversized body is read on and dropped, up to here: hanging up on a client that is still sending would lose it
 /// the answer.
 constexpr std::size_t MaxReadBytes = 16 * Api::MaxBodyBytes;
+
+/// Bytes of the bodies held by all the requests in hand. Each may be 1 MiB, so that a few thousand slow senders could
+/// take gigabytes; past this, a body is turned away until others have been answered.
+constexpr std::size_t MaxHeldBodyBytes = 128 * Api::MaxBodyBytes;
 
 /// Files kept for the database, its log and whatever else the process opens, beside its connections.
 constexpr rlim_t SpareFiles = 64;
@@ -145,31 +150,54 @@ private:
 };
 
 /// One request, from its headers to its reply.
-struct Exchange {
+class Exchange {
+public:
+    Exchange(Request asked, std::atomic<std::size_t>& heldBodyBytes)
+        : Asked(std::move(asked)), _heldBodyBytes(heldBodyBytes) {}
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() { _heldBodyBytes -= _held; }
+
     Request Asked;
-    std::optional<Reply> Refusal; ///< Decided before the body, which is read and dropped.
+    std::optional<Reply> Refusal; ///< Decided before the whole body, which is then read and dropped.
     std::unique_ptr<Inflater> Inflating;
-    std::size_t Received = 0; ///< Bytes of the body as sent.
     std::optional<Reply> Answer;
+    bool IsAside = false; ///< Suspended for the Api, and not yet back.
 
     /// False when the client sends more than is worth reading.
     bool Take(std::string_view bytes) {
-        Received += bytes.size();
-        if (Received > MaxReadBytes)
+        _received += bytes.size();
+        if (_received > MaxReadBytes)
             return false;
         if (Refusal)
             return true;
+
+        const std::size_t before = Asked.Body.size();
         if (!Inflating)
             Asked.Body.append(bytes);
         else if (!Inflating->Inflate(bytes, Asked.Body, Api::MaxBodyBytes))
-            Refusal = Refused(HttpStatus::BadRequest);
-        if (Asked.Body.size() > Api::MaxBodyBytes) {
-            Refusal = ReplyTo(Refusal::TooLarge());
-            Inflating.reset();
-            std::string().swap(Asked.Body);
-        }
+            Refuse(Refused(HttpStatus::BadRequest));
+        const std::size_t grown = Asked.Body.size() - before;
+        _held += grown;
+        const bool isOverBudget = (_heldBodyBytes += grown) > MaxHeldBodyBytes;
+        if (Asked.Body.size() > Api::MaxBodyBytes)
+            Refuse(ReplyTo(Refusal::TooLarge()));
+        else if (isOverBudget)
+            Refuse(ReplyTo({HttpStatus::Unavailable, "Le serveur du jeu a un souci. Réessaie un peu plus tard."}));
         return true;
     }
+
+private:
+    void Refuse(Reply refusal) {
+        Refusal = std::move(refusal);
+        Inflating.reset();
+        std::string().swap(Asked.Body);
+        _heldBodyBytes -= std::exchange(_held, 0);
+    }
+
+    std::atomic<std::size_t>& _heldBodyBytes; // by every exchange, this one's `_held` included
+    std::size_t _held = 0;
+    std::size_t _received = 0; ///< Bytes of the body as sent.
 };
 
 /// The headers of a request, counted.
@@ -249,7 +277,8 @@ private:
         auto& daemon = *static_cast<Daemon*>(self);
         auto* exchange = static_cast<Exchange*>(*state);
         if (!exchange) {
-            *state = exchange = new Exchange{daemon.Read(connection, url, method)};
+            *state = exchange = new Exchange({method, url, {}, daemon.Sender(connection)}, daemon._heldBodyBytes);
+            daemon.Read(connection, *exchange);
             return daemon.RefuseEarly(connection);
         }
         if (*size > 0) {
@@ -257,16 +286,19 @@ private:
             *size = 0;
             return isRead ? MHD_YES : MHD_NO;
         }
-        if (exchange->Answer)
-            return daemon.Send(connection, *exchange->Answer, true);
+        if (exchange->Answer) {
+            daemon.Return(*exchange);
+            return Send(connection, *exchange->Answer);
+        }
         if (exchange->Refusal)
-            return daemon.Send(connection, *exchange->Refusal, false);
+            return Send(connection, *exchange->Refusal);
         return daemon.Dispatch(connection, *exchange);
     }
 
     /// What can be told from the headers alone.
-    Exchange Read(MHD_Connection* connection, const char* url, const char* method) const {
-        Exchange exchange{{method, url, {}, Sender(connection)}};
+    static void Read(MHD_Connection* connection, Exchange& exchange) {
+        // Room for the whole body at once: pages are only taken as it comes.
+        exchange.Asked.Body.reserve(std::min(ContentLength(connection), Api::MaxBodyBytes + 1));
         HeaderTally headers;
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &CountHeader, &headers);
         const std::string_view encoding = Header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
@@ -282,15 +314,19 @@ private:
             exchange.Inflating = std::make_unique<Inflater>();
         else if (!encoding.empty() && encoding != "identity")
             exchange.Refusal = Refused(HttpStatus::BadRequest);
-        return exchange;
     }
 
     /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply.
-    MHD_Result RefuseEarly(MHD_Connection* connection) {
+    static MHD_Result RefuseEarly(MHD_Connection* connection) {
+        return ContentLength(connection) > MaxReadBytes ? Send(connection, ReplyTo(Refusal::TooLarge())) : MHD_YES;
+    }
+
+    /// What the client announces; 0 without.
+    static std::size_t ContentLength(MHD_Connection* connection) {
         const std::string_view length = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-        std::uint64_t bytes = 0;
+        std::size_t bytes = 0;
         std::from_chars(length.data(), length.data() + length.size(), bytes);
-        return bytes > MaxReadBytes ? Send(connection, ReplyTo(Refusal::TooLarge()), false) : MHD_YES;
+        return bytes;
     }
 
     /// The address that the request speaks for.
@@ -314,8 +350,9 @@ private:
         }
         if (isStopping) {
             const Request& asked = exchange.Asked;
-            return Send(connection, _api.Handle(asked.Method, asked.Path, asked.Body, asked.Sender), false);
+            return Send(connection, _api.Handle(asked.Method, asked.Path, asked.Body, asked.Sender));
         }
+        exchange.IsAside = true;
         MHD_suspend_connection(connection);
         _api.Handle(std::move(exchange.Asked), [answered = &exchange, connection](Reply reply) {
             answered->Answer = std::move(reply);
@@ -324,7 +361,18 @@ private:
         return MHD_YES;
     }
 
-    MHD_Result Send(MHD_Connection* connection, const Reply& reply, bool wasSuspended) {
+    /// Once the Api has answered: the reply is sent, or the client has gone in the meantime.
+    void Return(Exchange& exchange) {
+        if (!std::exchange(exchange.IsAside, false))
+            return;
+        {
+            const std::scoped_lock lock(_mutex);
+            --_suspended;
+        }
+        _resumed.notify_all();
+    }
+
+    static MHD_Result Send(MHD_Connection* connection, const Reply& reply) {
         MHD_Response* response = MHD_create_response_from_buffer(
             reply.Body.size(), const_cast<char*>(reply.Body.data()), MHD_RESPMEM_MUST_COPY);
         if (!response)
@@ -332,20 +380,16 @@ private:
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
         const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.Status), response);
         MHD_destroy_response(response);
-        if (wasSuspended) {
-            {
-                const std::scoped_lock lock(_mutex);
-                --_suspended;
-            }
-            _resumed.notify_all();
-        }
         return queued;
     }
 
     static void OnCompleted(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
-        delete static_cast<Exchange*>(*state);
-        *state = nullptr;
         auto& daemon = *static_cast<Daemon*>(self);
+        if (auto* exchange = static_cast<Exchange*>(*state)) {
+            daemon.Return(*exchange);
+            delete exchange;
+            *state = nullptr;
+        }
         const std::scoped_lock lock(daemon._mutex);
         daemon.PeerOf(connection).Deadline = Clock::now() + RequestDeadline;
     }
@@ -402,6 +446,7 @@ private:
     std::unordered_map<MHD_Connection*, Peer> _peers;
     std::unordered_map<std::string, int> _perAddress;
     int _suspended = 0;
+    std::atomic<std::size_t> _heldBodyBytes = 0;
     bool _isStopping = false;
     std::condition_variable _resumed;
 

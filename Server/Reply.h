@@ -16,6 +16,7 @@ enum class HttpStatus {
     UriTooLong = 414,
     HeadersTooLarge = 431,
     ServerError = 500,
+    Unavailable = 503,
 };
 
 struct Reply {

@@ -1,3 +1,4 @@
+#include "Server/Api.h"
 #include "Server/Database.h"
 #include "Server/Reports.h"
 #include "Tests/Server/RawConnection.h"
@@ -129,6 +130,27 @@ TEST_F(ServerUnderAttack, AHeaderFloodTakesNoMemory) {
     EXPECT_LT(TimeToAnswer(), 50ms);
     const auto [now, most] = ResidentMiB();
     EXPECT_LT(most, 100) << "now " << now << " MiB, after " << connections << " connections";
+}
+
+TEST_F(ServerUnderAttack, SlowBodiesTakeBoundedMemory) {
+    if (!IsOptimisedRun())
+        GTEST_SKIP() << "run by the optimised build";
+    constexpr int Senders = 400; // each with a body of nearly 1 MiB, all but its last byte sent
+    const std::string request = Post("account/save", std::string(Api::MaxBodyBytes - 1, ' '));
+    std::vector<RawConnection> senders;
+    for (int n = 0; n < Senders; ++n) {
+        senders.emplace_back(_port, Sender(n));
+        senders.back().Send(std::string_view(request).substr(0, request.size() - 1));
+    }
+    std::this_thread::sleep_for(200ms); // for the last bodies to come in
+    EXPECT_EQ(StatusOf(Exchange(_port, request, "127.0.4.1")), 503);
+    EXPECT_LT(TimeToAnswer(), 50ms);
+    const auto [now, most] = ResidentMiB();
+    EXPECT_LT(most, 300) << "now " << now << " MiB";
+
+    senders.clear();
+    std::this_thread::sleep_for(200ms);                              // for the server to see them go
+    EXPECT_EQ(StatusOf(Exchange(_port, request, "127.0.4.1")), 400); // read whole, and found not to be JSON
 }
 
 /// Raw requests that a game never sends, and the plain JSON refusal that each gets.
