@@ -71,6 +71,10 @@ void Rows::Reset::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& path) {
+    // SQLite counts its memory under one lock for the whole process, which its threads then queue for. It must be
+    // told before its first connection; later, it refuses, harmlessly.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)uncounted;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
