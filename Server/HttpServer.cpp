@@ -90,7 +90,8 @@ Listening Listen(Address& address) {
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> results(found, freeaddrinfo);
 
     for (const addrinfo* candidate = found; candidate; candidate = candidate->ai_next) {
-        const int socket = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_CLOEXEC, 0);
+        // Non-blocking, since every event loop accepts from it and only one of them gets each connection.
+        const int socket = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (socket < 0)
             continue;
         const int on = 1;

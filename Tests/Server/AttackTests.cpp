@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,26 @@ TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
     held.pop_back();
     std::this_thread::sleep_for(100ms); // for the server to see the close
     EXPECT_EQ(StatusOf(Exchange(_port, AskRelease, "127.0.2.1")), 200);
+}
+
+TEST_F(ServerUnderAttack, StopsWhenClientsLeaveBeforeTheirReply) {
+    constexpr int Leaving = 300;
+    const std::string request = Post("ranks/board", Json{{"board", Today}}.dump());
+    for (int n = 0; n < Leaving; ++n) {
+        RawConnection leaving(_port, Sender(n));
+        leaving.Send(request);
+        leaving.Abort();
+    }
+    EXPECT_EQ(StatusOf(Exchange(_port, AskRelease)), 200);
+
+    const pid_t server = _server->Id();
+    const std::jthread watchdog([server](const std::stop_token& stopped) {
+        for (auto waited = 0ms; waited < 5s && !stopped.stop_requested(); waited += 10ms)
+            std::this_thread::sleep_for(10ms);
+        if (!stopped.stop_requested())
+            kill(server, SIGKILL);
+    });
+    EXPECT_EQ(_server->Stop(SIGTERM), 0);
 }
 
 TEST_F(ServerUnderAttack, ATelemetryFloodPushesOutNobodyElsesReports) {

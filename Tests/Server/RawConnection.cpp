@@ -68,6 +68,12 @@ std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
     return received;
 }
 
+void RawConnection::Abort() {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(_socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(std::exchange(_socket, -1));
+}
+
 bool RawConnection::IsHungUp(std::chrono::milliseconds wait) {
     pollfd readable{_socket, POLLIN, 0};
     if (poll(&readable, 1, static_cast<int>(wait.count())) != 1)

@@ -21,6 +21,9 @@ public:
     /// Everything until the server hangs up, or until `wait` has passed in silence.
     std::string ReadAll(std::chrono::milliseconds wait = std::chrono::seconds(5));
 
+    /// Hangs up with a reset, as a phone that loses its network does, whatever is still on its way.
+    void Abort();
+
     /// True once the server has closed its side, waiting up to `wait` for it.
     bool IsHungUp(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
