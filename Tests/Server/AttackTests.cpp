@@ -34,8 +34,13 @@ protected:
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
 
-        _server =
-            std::make_unique<ServerProcess>(std::vector<std::string>{"--db", _database, "--listen", "127.0.0.1:0"});
+        Start();
+    }
+
+    void Start(std::vector<std::string> arguments = {}) {
+        _server.reset();
+        arguments.insert(arguments.end(), {"--db", _database, "--listen", "127.0.0.1:0"});
+        _server = std::make_unique<ServerProcess>(arguments);
         const std::string url = _server->ReadLine();
         _port = std::stoi(url.substr(url.rfind(':') + 1));
     }
@@ -200,6 +205,27 @@ TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
     held.pop_back();
     std::this_thread::sleep_for(100ms); // for the server to see the close
     EXPECT_EQ(StatusOf(Exchange(_port, AskRelease, "127.0.2.1")), 200);
+}
+
+TEST_F(ServerUnderAttack, AProxyIsManyPlayers) {
+    Start({"--proxy", "127.0.2.9"});
+    constexpr int Connections = 40; // more than one player's
+    std::vector<RawConnection> proxied;
+    for (int n = 0; n < Connections; ++n)
+        proxied.emplace_back(_port, "127.0.2.9");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(std::ranges::count_if(proxied, [](RawConnection& connection) { return connection.IsHungUp(); }), 0);
+
+    // Each player behind it has a share of the reports, and one of them cannot take another's.
+    const auto batch = [](const std::string& player) {
+        const std::string body = Json{{"events", {{{"kind", "night"}, {"payload", "{}"}}}}}.dump();
+        return "POST /game/telemetry HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: 10.0.0.9, " + player +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    for (int flood = 0; flood < ReportQuota::PerAddress; ++flood)
+        Exchange(_port, batch("10.0.0.1"), "127.0.2.9");
+    EXPECT_EQ(Json::parse(BodyOf(Exchange(_port, batch("10.0.0.1"), "127.0.2.9")))["accepted"], 0);
+    EXPECT_EQ(Json::parse(BodyOf(Exchange(_port, batch("10.0.0.2"), "127.0.2.9")))["accepted"], 1);
 }
 
 TEST_F(ServerUnderAttack, StopsWhenClientsLeaveBeforeTheirReply) {
