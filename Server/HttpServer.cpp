@@ -113,7 +113,8 @@ Listening Listen(Address& address) {
 unsigned ConnectionLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    return static_cast<unsigned>(std::max<rlim_t>(files.rlim_cur, 2 * SpareFiles) - SpareFiles);
+    constexpr rlim_t Most = 1 << 20; // for a process with no limit
+    return static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 2 * SpareFiles, Most) - SpareFiles);
 }
 
 /// Undoes the gzip or zlib wrapping of a body, which a client may ask for.
@@ -174,10 +175,12 @@ public:
             return true;
 
         const std::size_t before = Asked.Body.size();
-        if (!Inflating)
+        if (!Inflating) {
             Asked.Body.append(bytes);
-        else if (!Inflating->Inflate(bytes, Asked.Body, Api::MaxBodyBytes))
+        } else if (!Inflating->Inflate(bytes, Asked.Body, Api::MaxBodyBytes)) {
             Refuse(Refused(HttpStatus::BadRequest));
+            return true;
+        }
         const std::size_t grown = Asked.Body.size() - before;
         _held += grown;
         const bool isOverBudget = (_heldBodyBytes += grown) > MaxHeldBodyBytes;
