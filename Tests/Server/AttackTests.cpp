@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 namespace Kovalune::Server::Tests {
@@ -259,13 +260,14 @@ TEST_F(ServerUnderAttack, ATelemetryFloodPushesOutNobodyElsesReports) {
     EXPECT_EQ(Json::parse(BodyOf(honest))["accepted"], 3) << honest;
 
     constexpr int Floods = 201; // more than the store keeps, 100 at a time
-    int kept = 0;
+    std::vector<int> kept;
     for (int flood = 0; flood < Floods; ++flood) {
         const std::string reply = Exchange(_port, batch(100, "flood", "id-" + std::to_string(flood)), "127.0.3.2");
         ASSERT_EQ(StatusOf(reply), 200) << reply;
-        kept += Json::parse(BodyOf(reply))["accepted"].get<int>();
+        kept.push_back(Json::parse(BodyOf(reply))["accepted"].get<int>());
     }
-    EXPECT_LE(kept, ReportQuota::PerAddress);
+    EXPECT_EQ(kept.front(), 20) << "a game sends 20 at a time";
+    EXPECT_LE(std::reduce(kept.begin(), kept.end()), ReportQuota::PerAddress);
     // The same player id from everywhere is one sender too.
     for (int flood = 0; flood < 10; ++flood)
         Exchange(_port, batch(20, "flood", PlayerId(2)), Sender(flood));
