@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <future>
 #include <limits>
 #include <set>
 #include <span>
@@ -20,6 +21,8 @@ using Json = nlohmann::json;
 constexpr std::size_t MaxPlayerIdBytes = 64;
 constexpr std::size_t MaxFriends = 50;
 constexpr std::size_t MaxEvents = 100;
+/// A game sends its reports twenty at a time.
+constexpr int MaxKeptEvents = 20;
 
 // Reading a request. Whatever is missing, or is not what it should be, refuses the whole request.
 
@@ -132,13 +135,13 @@ Json BoardEntries(const std::vector<BoardRow>& rows, const std::optional<Account
 
 // The endpoints.
 
-Json Register(Store& store, const Json& request) {
+Json Register(Store& store, const Json& request, std::string_view /*sender*/) {
     const std::string_view playerId = ReadPlayerId(request);
     const Name name = ReadName(request);
     return AccountReply(store, store.Accounts.Register(playerId, Text(request, "code"), name));
 }
 
-Json Save(Store& store, const Json& request) {
+Json Save(Store& store, const Json& request, std::string_view /*sender*/) {
     const std::string_view save = Text(request, "save");
     const Account account = Authenticate(store, request);
     store.Accounts.StoreCopy(account.Id, save);
@@ -146,21 +149,21 @@ Json Save(Store& store, const Json& request) {
     return {{"revision", copy.Revision}, {"savedAt", copy.SavedAt}};
 }
 
-Json Restore(Store& store, const Json& request) {
+Json Restore(Store& store, const Json& request, std::string_view /*sender*/) {
     const std::optional<Account> account = store.Accounts.FindByCode(Text(request, "code"));
     if (!account)
         throw Refusal(HttpStatus::NotFound, "Aucune partie ne correspond à ce code.");
     return AccountReply(store, *account);
 }
 
-Json Rename(Store& store, const Json& request) {
+Json Rename(Store& store, const Json& request, std::string_view /*sender*/) {
     const Name name = ReadName(request);
     Account account = Authenticate(store, request);
     store.Accounts.Rename(account, name);
     return AccountReply(store, account);
 }
 
-Json Submit(Store& store, const Json& request) {
+Json Submit(Store& store, const Json& request, std::string_view /*sender*/) {
     const std::string_view board = ReadBoardKey(request);
     const int score = Natural(request, "score");
     const Account account = Authenticate(store, request);
@@ -181,7 +184,7 @@ std::vector<BoardRow> FriendRows(Store& store, std::string_view board, const std
     return rows;
 }
 
-Json Board(Store& store, const Json& request) {
+Json Board(Store& store, const Json& request, std::string_view /*sender*/) {
     const std::string_view board = ReadBoardKey(request);
     const std::optional<Account> reader = store.Accounts.FindByPlayerId(TextOrEmpty(request, "playerId"));
 
@@ -193,7 +196,7 @@ Json Board(Store& store, const Json& request) {
     return reply;
 }
 
-Json LatestRelease(Store& store, const Json& /*request*/) {
+Json LatestRelease(Store& store, const Json& /*request*/, std::string_view /*sender*/) {
     const ReleaseInfo& release = store.Release;
     return {{"versionCode", release.VersionCode},
             {"versionName", release.VersionName},
@@ -203,12 +206,13 @@ Json LatestRelease(Store& store, const Json& /*request*/) {
             {"required", release.Required}};
 }
 
-Json Telemetry(Store& store, const Json& request) {
+Json Telemetry(Store& store, const Json& request, std::string_view sender) {
     int accepted = 0;
     for (const Json& event : List(request, "events", MaxEvents)) {
+        const Report report{Text(event, "kind"), TextOrEmpty(event, "playerId"), TextOrEmpty(event, "appVersion"),
+                            TextOrEmpty(event, "device"), TextOrEmpty(event, "payload")};
         // A report that is not kept does not fail its batch, which the game would send again for ever.
-        if (store.Reports.TryAdd({Text(event, "kind"), TextOrEmpty(event, "playerId"), TextOrEmpty(event, "appVersion"),
-                                  TextOrEmpty(event, "device"), TextOrEmpty(event, "payload")}))
+        if (accepted < MaxKeptEvents && store.Quota.TryTake(sender, report.PlayerId) && store.Reports.TryAdd(report))
             ++accepted;
     }
     return {{"accepted", accepted}};
@@ -218,7 +222,7 @@ struct Endpoint {
     std::string_view Method;
     std::string_view Path;
     Server::Access Access;
-    Json (*Answer)(Store&, const Json& request);
+    Json (*Answer)(Store&, const Json& request, std::string_view sender);
 };
 
 constexpr std::array<Endpoint, 8> Endpoints{{
@@ -250,27 +254,137 @@ Json ParseRequest(std::string_view body) {
     return request;
 }
 
+Reply ServerFailure(std::string_view path, const char* reason) {
+    // Only a known path gets this far. The body is never logged: it holds a recovery code.
+    std::fprintf(stderr, "kovalune-server: %s failed: %s\n", std::string(path).c_str(), reason);
+    return ReplyTo({HttpStatus::ServerError, "Le serveur du jeu a un souci. Réessaie un peu plus tard."});
 }
 
-Reply Api::Handle(std::string_view method, std::string_view path, std::string_view body) {
+/// Runs one request inside the transaction in hand.
+Reply Run(Store& store, const Request& asked) {
     try {
-        const Endpoint& endpoint = FindEndpoint(method, path);
-        const Json request = method == "POST" ? ParseRequest(body) : Json();
-        Json reply;
-        {
-            const std::scoped_lock lock(_mutex);
-            Transaction transaction(_store.Database, endpoint.Access);
-            reply = endpoint.Answer(_store, request);
-            transaction.Commit();
-        }
-        return {HttpStatus::Ok, Write(reply)};
+        const Endpoint& endpoint = FindEndpoint(asked.Method, asked.Path);
+        const Json request = asked.Method == "POST" ? ParseRequest(asked.Body) : Json();
+        return {HttpStatus::Ok, Write(endpoint.Answer(store, request, asked.Sender))};
     } catch (const Refusal& refusal) {
         return ReplyTo(refusal);
     } catch (const std::exception& failure) {
-        // Only a known path gets this far. The body is never logged: it holds a recovery code.
-        std::fprintf(stderr, "kovalune-server: %s failed: %s\n", std::string(path).c_str(), failure.what());
-        return ReplyTo({HttpStatus::ServerError, "Le serveur du jeu a un souci. Réessaie un peu plus tard."});
+        return ServerFailure(asked.Path, failure.what());
     }
+}
+
+bool IsWrite(const Request& asked) {
+    const auto endpoint = std::ranges::find(Endpoints, asked.Path, &Endpoint::Path);
+    return endpoint != Endpoints.end() && endpoint->Access == Access::Write && endpoint->Method == asked.Method;
+}
+
+/// How many writes share one commit at most: enough to cover a flush's worth of arrivals.
+constexpr std::size_t MaxBatch = 512;
+
+/// Reads are taken one at a time, so that a slow one holds up only its own thread.
+constexpr std::size_t ReadsAtOnce = 1;
+
+std::size_t Readers(const std::string& databasePath) {
+    if (databasePath == ":memory:" || databasePath.empty())
+        return 0;
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
+}
+
+}
+
+Api::Api(const std::string& databasePath, ReleaseInfo release) {
+    const std::size_t readers = Readers(databasePath);
+    for (std::size_t store = 0; store <= readers; ++store) {
+        _stores.push_back(std::make_unique<Store>(databasePath, release));
+        if (store > 0)
+            _stores.back()->Database.RunScript("PRAGMA query_only = ON");
+    }
+    _threads.emplace_back([this] { Write(*_stores.front()); });
+    for (std::size_t store = 1; store <= readers; ++store)
+        _threads.emplace_back([this, store] { Read(*_stores[store]); });
+}
+
+Api::~Api() {
+    _reads.Stop();
+    _writes.Stop();
+    _threads.clear(); // each drains its queue first
+}
+
+void Api::Handle(Request request, Answer answer) {
+    Queue& queue = _stores.size() == 1 || IsWrite(request) ? _writes : _reads;
+    queue.Push({std::move(request), std::move(answer)});
+}
+
+Reply Api::Handle(std::string_view method, std::string_view path, std::string_view body, std::string_view sender) {
+    std::promise<Reply> reply;
+    Handle({std::string(method), std::string(path), std::string(body), std::string(sender)},
+           [&reply](Reply answer) { reply.set_value(std::move(answer)); });
+    return reply.get_future().get();
+}
+
+void Api::Write(Store& store) {
+    for (std::vector<Job> jobs; !(jobs = _writes.Take(MaxBatch)).empty();) {
+        std::vector<Reply> replies;
+        try {
+            Transaction transaction(store.Database, Access::Write);
+            for (const Job& job : jobs) {
+                Savepoint savepoint(store.Database);
+                replies.push_back(Run(store, job.Asked));
+                if (!store.Database.IsInTransaction()) // SQLite gave up the whole batch, the successes before included
+                    throw std::runtime_error("the transaction was undone");
+                if (replies.back().Status == HttpStatus::Ok)
+                    savepoint.Keep();
+            }
+            transaction.Commit();
+        } catch (const std::exception& failure) {
+            replies.assign(jobs.size(), ServerFailure(jobs.front().Asked.Path, failure.what()));
+        }
+        for (std::size_t job = 0; job < jobs.size(); ++job)
+            jobs[job].Reply(std::move(replies[job]));
+    }
+}
+
+void Api::Read(Store& store) {
+    for (std::vector<Job> jobs; !(jobs = _reads.Take(ReadsAtOnce)).empty();) {
+        for (Job& job : jobs) {
+            Reply reply;
+            try {
+                Transaction transaction(store.Database, Access::Read);
+                reply = Run(store, job.Asked);
+                transaction.Commit();
+            } catch (const std::exception& failure) {
+                reply = ServerFailure(job.Asked.Path, failure.what());
+            }
+            job.Reply(std::move(reply));
+        }
+    }
+}
+
+void Api::Queue::Push(Job job) {
+    {
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back(std::move(job));
+    }
+    _ready.notify_one();
+}
+
+std::vector<Api::Job> Api::Queue::Take(std::size_t most) {
+    std::unique_lock lock(_mutex);
+    _ready.wait(lock, [this] { return _isStopped || !_jobs.empty(); });
+    std::vector<Job> jobs;
+    while (!_jobs.empty() && jobs.size() < most) {
+        jobs.push_back(std::move(_jobs.front()));
+        _jobs.pop_front();
+    }
+    return jobs;
+}
+
+void Api::Queue::Stop() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isStopped = true;
+    }
+    _ready.notify_all();
 }
 
 Reply ReplyTo(const Refusal& refusal) {

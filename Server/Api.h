@@ -5,11 +5,16 @@
 #include "Server/Reply.h"
 #include "Server/Reports.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Kovalune::Server {
 
-/// Everything that the endpoints read and write.
+/// Everything that the endpoints read and write, through one connection to the database.
 struct Store {
     Store(const std::string& databasePath, ReleaseInfo release) : Database(databasePath), Release(std::move(release)) {}
 
@@ -17,24 +22,70 @@ struct Store {
     Server::Accounts Accounts{Database};
     Server::Boards Boards{Database};
     Server::Reports Reports{Database};
+    ReportQuota Quota;
     ReleaseInfo Release;
 };
 
+struct Request {
+    std::string Method;
+    std::string Path;
+    std::string Body;
+    std::string Sender; ///< The address that it came from, for the shares of the reports.
+};
+
 /// The eight endpoints, from a request's text to its reply's. It knows nothing of sockets.
+///
+/// Writes are done by one thread, which gathers those waiting into one transaction and answers them after its commit,
+/// so that every acknowledged write is on the disk and a flush serves many players. Reads are shared among threads of
+/// their own, each with its own connection, so that no read waits for a flush.
 class Api {
 public:
     static constexpr std::size_t MaxBodyBytes = std::size_t{1} << 20;
 
-    /// Throws std::runtime_error when the database cannot be used.
-    explicit Api(const std::string& databasePath, ReleaseInfo release = {})
-        : _store(databasePath, std::move(release)) {}
+    using Answer = std::function<void(Reply)>;
 
-    /// Answers one request, from any thread. A success is committed before it is returned; a failure changes nothing.
-    Reply Handle(std::string_view method, std::string_view path, std::string_view body);
+    /// Throws std::runtime_error when the database cannot be used. A database in memory is read by the writer itself,
+    /// since another connection would see another database.
+    explicit Api(const std::string& databasePath, ReleaseInfo release = {});
+
+    /// Answers what it has been given, then stops.
+    ~Api();
+
+    /// Answers one request later, from one of its own threads. A success is committed before it is answered; a
+    /// failure changes nothing.
+    void Handle(Request request, Answer answer);
+
+    /// Answers one request, from any thread, and waits for it.
+    Reply Handle(std::string_view method, std::string_view path, std::string_view body, std::string_view sender = {});
 
 private:
-    std::mutex _mutex; // requests take turns at the store: none needs it for long
-    Store _store;
+    struct Job {
+        Request Asked;
+        Answer Reply;
+    };
+
+    /// Requests waiting for a thread, in order.
+    class Queue {
+    public:
+        void Push(Job job);
+        /// Waits for work; empty once stopped and drained.
+        std::vector<Job> Take(std::size_t most);
+        void Stop();
+
+    private:
+        std::mutex _mutex;
+        std::condition_variable _ready;
+        std::deque<Job> _jobs;
+        bool _isStopped = false;
+    };
+
+    void Write(Store& store);
+    void Read(Store& store);
+
+    Queue _writes;
+    Queue _reads;
+    std::vector<std::unique_ptr<Store>> _stores; // the writer's first
+    std::vector<std::jthread> _threads;
 };
 
 /// The reply that tells the player of a refusal.

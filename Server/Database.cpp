@@ -11,6 +11,18 @@ namespace {
 /// How long to wait for another program, a backup say, to let go of the file.
 constexpr int BusyMilliseconds = 3000;
 
+/// Pages of the log after which it is copied into the database and started again (SQLite's own default).
+constexpr int LogPages = 1000;
+
+/// After each commit. SQLite's own checkpoint leaves the log as it is while any reader is still at work, and with reads
+/// coming all the time the log would grow for ever. This one waits for the readers to reach the last commit, which
+/// takes them a few milliseconds, and then starts the log again from its beginning.
+int KeepLogShort(void* /*unused*/, sqlite3* connection, const char* database, int pages) {
+    if (pages >= LogPages)
+        sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 void Check(sqlite3* connection, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw std::runtime_error(sqlite3_errmsg(connection));
@@ -59,6 +71,10 @@ void Rows::Reset::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& path) {
+    // SQLite counts its memory under one lock for the whole process, which its threads then queue for. It must be
+    // told before its first connection; later, it refuses, harmlessly.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)uncounted;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -66,14 +82,19 @@ Database::Database(const std::string& path) {
     Check(connection, result);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
 
-    // A commit is in the log before it returns, so it outlives the process however that ends. A power cut may take
-    // back the last few commits, but never damages the file.
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+    // A commit returns once the log is on the disk, so what was acknowledged survives a power cut too. Many requests
+    // share one commit, so this costs one flush per batch rather than one per request.
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
               "PRAGMA cache_size = -65536;"); // in KiB
+    sqlite3_wal_hook(connection, KeepLogShort, nullptr);
 }
 
 void Database::RunScript(Sql script) {
     Check(_connection.get(), sqlite3_exec(_connection.get(), script.Text, nullptr, nullptr, nullptr));
+}
+
+bool Database::IsInTransaction() const {
+    return !sqlite3_get_autocommit(_connection.get());
 }
 
 sqlite3_stmt* Database::Prepared(Sql sql) {
@@ -107,6 +128,20 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     _database.Run("COMMIT");
+}
+
+Savepoint::Savepoint(Database& database) : _database(database) {
+    _database.Run("SAVEPOINT request");
+}
+
+Savepoint::~Savepoint() {
+    if (!_isKept && _database.IsInTransaction())
+        sqlite3_exec(_database._connection.get(), "ROLLBACK TO request; RELEASE request", nullptr, nullptr, nullptr);
+}
+
+void Savepoint::Keep() {
+    _database.Run("RELEASE request");
+    _isKept = true;
 }
 
 }

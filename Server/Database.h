@@ -51,6 +51,9 @@ public:
     /// Runs statements that take no values, without keeping them prepared.
     void RunScript(Sql script);
 
+    /// False once a failure has made SQLite undo the whole transaction by itself.
+    bool IsInTransaction() const;
+
     /// Starts a statement with `values` as ?1, ?2... It is prepared on first use and kept.
     template <typename... Values>
     [[nodiscard]] Rows Query(Sql sql, const Values&... values) {
@@ -68,6 +71,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class Savepoint;
 
     struct Close {
         void operator()(sqlite3* connection) const;
@@ -94,6 +98,22 @@ public:
 
 private:
     Database& _database;
+};
+
+/// A part of a transaction that is undone alone unless it is kept, so that one request of a batch can fail without
+/// undoing the others.
+class Savepoint {
+public:
+    explicit Savepoint(Database& database);
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    ~Savepoint();
+
+    void Keep();
+
+private:
+    Database& _database;
+    bool _isKept = false;
 };
 
 }

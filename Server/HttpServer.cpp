@@ -1,118 +1,470 @@
 #include "Server/HttpServer.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <utility>
 
 namespace Kovalune::Server {
 
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Routing = httplib::Server::HandlerResponse;
+using Clock = std::chrono::steady_clock;
 
-/// A worker is held for as long as its phone takes to send, so there are more workers than cores.
-constexpr std::size_t Workers = 32;
+/// A request, headers, body and reply included, must be done within this of its first byte, or of the end of the
+/// request before it on the same connection. A phone on a poor line sends a save in a few seconds.
+constexpr auto RequestDeadline = std::chrono::seconds(10);
+constexpr auto DeadlineCheckEvery = std::chrono::milliseconds(100);
 
-/// How long a connection may wait before it begins its request. Stopping waits for these too.
-constexpr int IdleSeconds = 2;
+/// A connection that says nothing for this long is closed, whatever its deadline.
+constexpr unsigned IdleSeconds = 5;
+
+/// Enough for a crowd of phones; the rest go to the proxy, and to the next address.
+constexpr int MaxConnectionsPerAddress = 32;
+
+/// What the library may hold for one connection, in bytes: the request line and its headers must fit, beside the
+/// buffers. A header block beyond it is refused by the library itself, with the same status as below.
+constexpr std::size_t ConnectionBytes = 32 * 1024;
+constexpr std::size_t MaxHeaderFields = 64;
+constexpr std::size_t MaxHeaderBytes = 8 * 1024;
+constexpr std::size_t MaxPathBytes = 8 * 1024;
 
 /// An oversized body is read on and dropped, up to here: hanging up on a client that is still sending would lose it
 /// the answer.
 constexpr std::size_t MaxReadBytes = 16 * Api::MaxBodyBytes;
 
-/// Longer than any endpoint's. The library matches routes with std::regex, which recurses for each character.
-constexpr std::size_t MaxPathBytes = 64;
+/// Bytes of the bodies held by all the requests in hand. Each may be 1 MiB, so that a few thousand slow senders could
+/// take gigabytes; past this, a body is turned away until others have been answered.
+constexpr std::size_t MaxHeldBodyBytes = 128 * Api::MaxBodyBytes;
 
-void Send(const Reply& reply, Response& response) {
-    response.status = static_cast<int>(reply.Status);
-    response.set_content(reply.Body, "application/json; charset=utf-8");
+/// Files kept for the database, its log and whatever else the process opens, beside its connections.
+constexpr rlim_t SpareFiles = 64;
+
+Reply Refused(HttpStatus status) {
+    return {status, ReplyTo({status, Refusal::Unreadable().what()}).Body};
 }
 
-/// Reads the body here, because the library's own limit sees neither chunked nor compressed ones.
-Reply AnswerPost(Api& api, const Request& request, const httplib::ContentReader& readBody) {
-    if (request.is_multipart_form_data())
-        return ReplyTo(Refusal::Unreadable());
-
-    std::string body;
-    std::size_t received = 0;
-    const bool isWhole = readBody([&](const char* bytes, std::size_t count) {
-        received += count;
-        if (received <= Api::MaxBodyBytes)
-            body.append(bytes, count);
-        return received <= MaxReadBytes;
-    });
-    if (received > Api::MaxBodyBytes)
-        return ReplyTo(Refusal::TooLarge());
-    return isWhole ? api.Handle(request.method, request.path, body) : ReplyTo(Refusal::Unreadable());
+std::string AddressText(const sockaddr* address) {
+    char text[INET6_ADDRSTRLEN] = "";
+    if (address && address->sa_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+    else if (address && address->sa_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+    return text;
 }
 
-void Route(httplib::Server& http, Api& api) {
-    // Only a POST has its body read; anything else is answered from its first line.
-    http.set_pre_routing_handler([&api](const Request& request, Response& response) {
-        if (!request.ranges.empty()) // the library would copy the reply once for each range
-            Send(ReplyTo(Refusal::Unreadable()), response);
-        else if (request.method != "POST" || request.path.size() > MaxPathBytes)
-            Send(api.Handle(request.method, request.path, {}), response);
-        else
-            return Routing::Unhandled;
-        return Routing::Handled;
-    });
-    http.Post("[\\s\\S]*", [&api](const Request& request, Response& response, const httplib::ContentReader& readBody) {
-        Send(AnswerPost(api, request, readBody), response);
-    });
-    // What the library turns down by itself gets its French line too.
-    http.set_error_handler([](const Request&, Response& response) {
-        if (response.body.empty())
-            Send({static_cast<HttpStatus>(response.status), ReplyTo(Refusal::Unreadable()).Body}, response);
-    });
-}
+struct Listening {
+    int Socket = -1;
+    bool IsIpv6 = false;
+};
 
-}
+/// A listening socket of our own, so that a second server cannot silently share the port.
+Listening Listen(Address& address) {
+    const std::string wanted = address.Url();
+    const auto refuse = [&] {
+        return std::runtime_error("cannot listen on " + wanted +
+                                  ": the port is taken, or the host is not this machine");
+    };
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.Host.c_str(), std::to_string(address.Port).c_str(), &hints, &found) != 0)
+        throw refuse();
+    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> results(found, freeaddrinfo);
 
-HttpServer::HttpServer(Api& api, Address address)
-    : _address(std::move(address)), _http(std::make_unique<httplib::Server>()) {
-    // The library takes ownership of the pool.
-    _http->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
-    // A game speaks about once a minute: a connection kept open would only hold a worker.
-    _http->set_keep_alive_max_count(1);
-    _http->set_keep_alive_timeout(IdleSeconds);
-    _http->set_tcp_nodelay(true);
-    Route(*_http, api);
-    Bind();
-
-    _serving = std::async(std::launch::async, [this] { return _http->listen_after_bind(); });
-    // The library ignores a stop that comes before its loop has begun.
-    while (!_http->is_running() && IsServing())
-        std::this_thread::yield();
-}
-
-HttpServer::~HttpServer() {
-    _http->stop();
-    _serving.wait();
-}
-
-bool HttpServer::IsServing() const {
-    return _serving.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
-void HttpServer::Bind() {
-    // In place of the library's SO_REUSEPORT, with which a second server would silently share the port.
-    _http->set_socket_options([this](int socket) {
+    for (const addrinfo* candidate = found; candidate; candidate = candidate->ai_next) {
+        // Non-blocking, since every event loop accepts from it and only one of them gets each connection.
+        const int socket = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (socket < 0)
+            continue;
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        _socket = socket;
-    });
+        sockaddr_storage bound{};
+        socklen_t size = sizeof bound;
+        if (bind(socket, candidate->ai_addr, candidate->ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0 &&
+            getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+            address.Port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                                             : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+            return {socket, bound.ss_family == AF_INET6};
+        }
+        close(socket);
+    }
+    throw refuse();
+}
 
-    const std::string wanted = Url();
-    if (_address.Port == 0)
-        _address.Port = _http->bind_to_any_port(_address.Host);
-    else if (!_http->bind_to_port(_address.Host, _address.Port))
-        _address.Port = -1;
-    if (_address.Port < 0)
-        throw std::runtime_error("cannot listen on " + wanted + ": the port is taken, or the host is not this machine");
+/// As many connections as the open files allow.
+unsigned ConnectionLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    constexpr rlim_t Most = 1 << 20; // for a process with no limit
+    return static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 2 * SpareFiles, Most) - SpareFiles);
+}
 
-    // The library queues only five connections, and the sixth of a burst would wait a second to try again.
-    listen(_socket, SOMAXCONN);
+/// Undoes the gzip or zlib wrapping of a body, which a client may ask for.
+class Inflater {
+public:
+    Inflater() {
+        if (inflateInit2(&_stream, MAX_WBITS + 32) != Z_OK) // + 32: either header
+            throw std::bad_alloc();
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() { inflateEnd(&_stream); }
+
+    /// Appends to `out` what `bytes` inflate to, and stops once `out` is longer than `most`. False when the stream
+    /// is broken.
+    bool Inflate(std::string_view bytes, std::string& out, std::size_t most) {
+        _stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        _stream.avail_in = static_cast<uInt>(bytes.size());
+        while (_stream.avail_in > 0 && out.size() <= most) {
+            std::array<char, 16 * 1024> piece{};
+            _stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+            _stream.avail_out = piece.size();
+            const int result = inflate(&_stream, Z_NO_FLUSH);
+            out.append(piece.data(), piece.size() - _stream.avail_out);
+            if (result == Z_STREAM_END)
+                return _stream.avail_in == 0;
+            if (result != Z_OK)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    z_stream _stream{};
+};
+
+/// One request, from its headers to its reply.
+class Exchange {
+public:
+    Exchange(Request asked, std::atomic<std::size_t>& heldBodyBytes)
+        : Asked(std::move(asked)), _heldBodyBytes(heldBodyBytes) {}
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() { _heldBodyBytes -= _held; }
+
+    Request Asked;
+    std::optional<Reply> Refusal; ///< Decided before the whole body, which is then read and dropped.
+    std::unique_ptr<Inflater> Inflating;
+    std::optional<Reply> Answer;
+    bool IsAside = false; ///< Suspended for the Api, and not yet back.
+
+    /// False when the client sends more than is worth reading.
+    bool Take(std::string_view bytes) {
+        _received += bytes.size();
+        if (_received > MaxReadBytes)
+            return false;
+        if (Refusal)
+            return true;
+
+        const std::size_t before = Asked.Body.size();
+        if (!Inflating) {
+            Asked.Body.append(bytes);
+        } else if (!Inflating->Inflate(bytes, Asked.Body, Api::MaxBodyBytes)) {
+            Refuse(Refused(HttpStatus::BadRequest));
+            return true;
+        }
+        const std::size_t grown = Asked.Body.size() - before;
+        _held += grown;
+        const bool isOverBudget = (_heldBodyBytes += grown) > MaxHeldBodyBytes;
+        if (Asked.Body.size() > Api::MaxBodyBytes)
+            Refuse(ReplyTo(Refusal::TooLarge()));
+        else if (isOverBudget)
+            Refuse(ReplyTo({HttpStatus::Unavailable, "Le serveur du jeu a un souci. Réessaie un peu plus tard."}));
+        return true;
+    }
+
+private:
+    void Refuse(Reply refusal) {
+        Refusal = std::move(refusal);
+        Inflating.reset();
+        std::string().swap(Asked.Body);
+        _heldBodyBytes -= std::exchange(_held, 0);
+    }
+
+    std::atomic<std::size_t>& _heldBodyBytes; // by every exchange, this one's `_held` included
+    std::size_t _held = 0;
+    std::size_t _received = 0; ///< Bytes of the body as sent.
+};
+
+/// The headers of a request, counted.
+struct HeaderTally {
+    std::size_t Fields = 0;
+    std::size_t Bytes = 0;
+};
+
+MHD_Result CountHeader(void* tally, MHD_ValueKind, const char* key, const char* value) {
+    auto& counted = *static_cast<HeaderTally*>(tally);
+    ++counted.Fields;
+    counted.Bytes += std::strlen(key) + (value ? std::strlen(value) : 0) + std::size(": \r\n") - 1;
+    return MHD_YES;
+}
+
+std::string_view Header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+}
+
+/// The library's daemon, and what it keeps of each connection.
+class HttpServer::Daemon {
+public:
+    Daemon(Api& api, Listening listening, std::string proxy) : _api(api), _proxy(std::move(proxy)) {
+        // Event loops only read, parse and write; the work is the Api's. A few are enough for thousands of phones.
+        const unsigned loops = std::clamp(std::thread::hardware_concurrency() / 4, 2u, 4u);
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_SUSPEND_RESUME |
+                               (listening.IsIpv6 ? unsigned{MHD_USE_IPv6} : 0u);
+        _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Daemon::OnRequest, this, MHD_OPTION_LISTEN_SOCKET,
+                                   listening.Socket, MHD_OPTION_THREAD_POOL_SIZE, loops, MHD_OPTION_CONNECTION_LIMIT,
+                                   ConnectionLimit(), MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBytes,
+                                   MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, MHD_OPTION_NOTIFY_CONNECTION,
+                                   &Daemon::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Daemon::OnCompleted, this,
+                                   MHD_OPTION_END);
+        if (!_daemon) {
+            close(listening.Socket);
+            throw std::runtime_error("the HTTP server could not start");
+        }
+        _deadlines = std::jthread([this](const std::stop_token& stopping) { CutOverdue(stopping); });
+    }
+
+    Daemon(const Daemon&) = delete;
+    Daemon& operator=(const Daemon&) = delete;
+
+    ~Daemon() {
+        // No new connection; the requests in hand are answered, and then the connections are closed. The library
+        // must not be stopped while it has suspended connections.
+        const int socket = MHD_quiesce_daemon(_daemon);
+        {
+            std::unique_lock lock(_mutex);
+            _isStopping = true;
+            _resumed.wait(lock, [this] { return _suspended == 0; });
+        }
+        _deadlines = {};
+        MHD_stop_daemon(_daemon);
+        if (socket >= 0)
+            close(socket);
+    }
+
+private:
+    struct Peer {
+        int Socket = -1;
+        std::string Address;
+        bool IsCounted = true;
+        Clock::time_point Deadline;
+    };
+
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                const char* /*version*/, const char* data, std::size_t* size, void** state) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        auto* exchange = static_cast<Exchange*>(*state);
+        if (!exchange) {
+            *state = exchange = new Exchange({method, url, {}, daemon.Sender(connection)}, daemon._heldBodyBytes);
+            daemon.Read(connection, *exchange);
+            return daemon.RefuseEarly(connection);
+        }
+        if (*size > 0) {
+            const bool isRead = exchange->Take({data, *size});
+            *size = 0;
+            return isRead ? MHD_YES : MHD_NO;
+        }
+        if (exchange->Answer) {
+            daemon.Return(*exchange);
+            return Send(connection, *exchange->Answer);
+        }
+        if (exchange->Refusal)
+            return Send(connection, *exchange->Refusal);
+        return daemon.Dispatch(connection, *exchange);
+    }
+
+    /// What can be told from the headers alone.
+    static void Read(MHD_Connection* connection, Exchange& exchange) {
+        // Room for the whole body at once: pages are only taken as it comes.
+        exchange.Asked.Body.reserve(std::min(ContentLength(connection), Api::MaxBodyBytes + 1));
+        HeaderTally headers;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &CountHeader, &headers);
+        const std::string_view encoding = Header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
+
+        if (exchange.Asked.Path.size() > MaxPathBytes)
+            exchange.Refusal = Refused(HttpStatus::UriTooLong);
+        else if (headers.Fields > MaxHeaderFields || headers.Bytes > MaxHeaderBytes)
+            exchange.Refusal = Refused(HttpStatus::HeadersTooLarge);
+        else if (!Header(connection, MHD_HTTP_HEADER_RANGE).empty() ||
+                 Header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"))
+            exchange.Refusal = Refused(HttpStatus::BadRequest); // only whole JSON objects go either way
+        else if (encoding == "gzip" || encoding == "deflate")
+            exchange.Inflating = std::make_unique<Inflater>();
+        else if (!encoding.empty() && encoding != "identity")
+            exchange.Refusal = Refused(HttpStatus::BadRequest);
+    }
+
+    /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply.
+    static MHD_Result RefuseEarly(MHD_Connection* connection) {
+        return ContentLength(connection) > MaxReadBytes ? Send(connection, ReplyTo(Refusal::TooLarge())) : MHD_YES;
+    }
+
+    /// What the client announces; 0 without.
+    static std::size_t ContentLength(MHD_Connection* connection) {
+        const std::string_view length = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        std::size_t bytes = 0;
+        std::from_chars(length.data(), length.data() + length.size(), bytes);
+        return bytes;
+    }
+
+    /// The address that the request speaks for.
+    std::string Sender(MHD_Connection* connection) const {
+        const Peer& peer = PeerOf(connection);
+        if (peer.IsCounted)
+            return peer.Address;
+        const std::string_view forwarded = Header(connection, "X-Forwarded-For");
+        const std::string_view last = Trimmed(forwarded.substr(forwarded.rfind(',') + 1));
+        return std::string(last.empty() ? std::string_view(peer.Address) : last);
+    }
+
+    /// Hands the request to the Api, and leaves the connection aside until the reply comes. While stopping, the
+    /// request is answered here, since the library must not stop with connections aside.
+    MHD_Result Dispatch(MHD_Connection* connection, Exchange& exchange) {
+        bool isStopping = false;
+        {
+            const std::scoped_lock lock(_mutex);
+            isStopping = _isStopping;
+            _suspended += isStopping ? 0 : 1;
+        }
+        if (isStopping) {
+            const Request& asked = exchange.Asked;
+            return Send(connection, _api.Handle(asked.Method, asked.Path, asked.Body, asked.Sender));
+        }
+        exchange.IsAside = true;
+        MHD_suspend_connection(connection);
+        _api.Handle(std::move(exchange.Asked), [answered = &exchange, connection](Reply reply) {
+            answered->Answer = std::move(reply);
+            MHD_resume_connection(connection);
+        });
+        return MHD_YES;
+    }
+
+    /// Once the Api has answered: the reply is sent, or the client has gone in the meantime.
+    void Return(Exchange& exchange) {
+        if (!std::exchange(exchange.IsAside, false))
+            return;
+        {
+            const std::scoped_lock lock(_mutex);
+            --_suspended;
+        }
+        _resumed.notify_all();
+    }
+
+    static MHD_Result Send(MHD_Connection* connection, const Reply& reply) {
+        MHD_Response* response = MHD_create_response_from_buffer(
+            reply.Body.size(), const_cast<char*>(reply.Body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!response)
+            return MHD_NO;
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
+        const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.Status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    static void OnCompleted(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        if (auto* exchange = static_cast<Exchange*>(*state)) {
+            daemon.Return(*exchange);
+            delete exchange;
+            *state = nullptr;
+        }
+        const std::scoped_lock lock(daemon._mutex);
+        daemon.PeerOf(connection).Deadline = Clock::now() + RequestDeadline;
+    }
+
+    static void OnConnection(void* self, MHD_Connection* connection, void** context,
+                             MHD_ConnectionNotificationCode code) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        const std::scoped_lock lock(daemon._mutex);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            Peer peer{
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd,
+                AddressText(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr)};
+            peer.IsCounted = peer.Address != daemon._proxy;
+            peer.Deadline = Clock::now() + RequestDeadline;
+            if (peer.IsCounted && ++daemon._perAddress[peer.Address] > MaxConnectionsPerAddress) {
+                shutdown(peer.Socket, SHUT_RDWR); // the library closes it at its next read
+                peer.Deadline = Clock::time_point::max();
+            }
+            *context = &daemon._peers.insert_or_assign(connection, std::move(peer)).first->second;
+        } else if (const auto found = daemon._peers.find(connection); found != daemon._peers.end()) {
+            // The library closes the socket only after this, so a socket in the table is never another's.
+            if (found->second.IsCounted && --daemon._perAddress[found->second.Address] == 0)
+                daemon._perAddress.erase(found->second.Address);
+            daemon._peers.erase(found);
+        }
+    }
+
+    /// Set when the connection started; its address never changes.
+    static Peer& PeerOf(MHD_Connection* connection) {
+        return *static_cast<Peer*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+    }
+
+    /// Closes the connections whose request is late: a slow trickle of bytes keeps a connection only that long.
+    void CutOverdue(const std::stop_token& stopping) {
+        while (!stopping.stop_requested()) {
+            std::this_thread::sleep_for(DeadlineCheckEvery);
+            const std::scoped_lock lock(_mutex);
+            const Clock::time_point now = Clock::now();
+            for (auto& [connection, peer] : _peers) {
+                if (peer.Deadline <= now) {
+                    shutdown(peer.Socket, SHUT_RDWR);
+                    peer.Deadline = Clock::time_point::max();
+                }
+            }
+        }
+    }
+
+    Api& _api;
+    const std::string _proxy;
+    MHD_Daemon* _daemon = nullptr;
+
+    std::mutex _mutex; // guards what follows
+    std::unordered_map<MHD_Connection*, Peer> _peers;
+    std::unordered_map<std::string, int> _perAddress;
+    int _suspended = 0;
+    std::atomic<std::size_t> _heldBodyBytes = 0;
+    bool _isStopping = false;
+    std::condition_variable _resumed;
+
+    std::jthread _deadlines;
+};
+
+HttpServer::HttpServer(Api& api, Address address, std::string proxy) : _address(std::move(address)) {
+    _daemon = std::make_unique<Daemon>(api, Listen(_address), std::move(proxy));
+}
+
+HttpServer::~HttpServer() = default;
+
+bool HttpServer::IsServing() const {
+    return _daemon != nullptr;
 }
 
 }

@@ -3,19 +3,21 @@
 #include "Server/Api.h"
 #include "Server/Options.h"
 
-#include <future>
-
-namespace httplib {
-class Server;
-}
+#include <memory>
 
 namespace Kovalune::Server {
 
-/// Serves an Api over HTTP, on threads of its own, for as long as it lives.
+/// Serves an Api over HTTP, for as long as it lives. A few event loops hold every connection, thousands of them if
+/// need be, and hand each whole request to the Api's threads, so that a slow client or a slow request stalls no one.
+///
+/// Made for the open internet: a request must come whole within a deadline from its first byte, its headers and body
+/// are bounded, an address may hold only a few connections, and no reply is ever cut into byte ranges.
 class HttpServer {
 public:
-    /// Returns once requests are being answered. Throws std::runtime_error when it cannot listen there.
-    HttpServer(Api& api, Address address);
+    /// Returns once requests are being answered. Throws std::runtime_error when it cannot listen there. Connections
+    /// from `proxy` are a TLS proxy's: they are not counted against one address, and the address of the player is
+    /// the last one in their X-Forwarded-For.
+    HttpServer(Api& api, Address address, std::string proxy = {});
 
     /// Finishes the requests in hand.
     ~HttpServer();
@@ -23,16 +25,14 @@ public:
     /// With the real port, when the system picked it.
     std::string Url() const { return _address.Url(); }
 
-    /// False once the socket has failed.
+    /// False once it has stopped serving.
     bool IsServing() const;
 
 private:
-    void Bind();
+    class Daemon;
 
     Address _address;
-    int _socket = -1;
-    std::unique_ptr<httplib::Server> _http;
-    std::future<bool> _serving;
+    std::unique_ptr<Daemon> _daemon;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Server/HttpServer.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -28,6 +29,15 @@ Api OpenApi(const Options& options) {
     }
 }
 
+/// Each connection is an open file: as many as the system lets this process have.
+void RaiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 void Serve(const Options& options) {
     // Blocked before any thread starts, so that they all inherit it and only the wait below sees these signals.
     sigset_t stopSignals;
@@ -36,8 +46,9 @@ void Serve(const Options& options) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    RaiseOpenFileLimit();
     Api api = OpenApi(options);
-    const HttpServer server(api, options.Listen);
+    const HttpServer server(api, options.Listen, options.Proxy);
     std::cout << server.Url() << '\n' << std::flush;
 
     const timespec checkEvery{.tv_sec = 1, .tv_nsec = 0};

@@ -1,5 +1,7 @@
 #include "Server/Options.h"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -22,6 +24,17 @@ Address ParseAddress(const std::string& text) {
             return {host, port};
     }
     throw std::invalid_argument("--listen needs HOST:PORT, with a port from 0 to 65535, not '" + text + "'");
+}
+
+/// As the system writes it, so that it compares with the addresses of connections.
+std::string ParseIpAddress(const std::string& text) {
+    in6_addr address{};
+    char written[INET6_ADDRSTRLEN] = "";
+    for (const int family : {AF_INET, AF_INET6}) {
+        if (inet_pton(family, text.c_str(), &address) == 1 && inet_ntop(family, &address, written, sizeof written))
+            return written;
+    }
+    throw std::invalid_argument("--proxy needs an IP address, not '" + text + "'");
 }
 
 }
@@ -48,6 +61,8 @@ Options ParseOptions(std::span<char* const> arguments) {
             options.Listen = ParseAddress(takeValue());
         else if (name == "--release")
             options.ReleasePath = takeValue();
+        else if (name == "--proxy")
+            options.Proxy = ParseIpAddress(takeValue());
         else if (name == "--help")
             options.WantsHelp = true;
         else if (name == "--version")

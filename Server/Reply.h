@@ -13,7 +13,10 @@ enum class HttpStatus {
     MethodNotAllowed = 405,
     Conflict = 409,
     TooLarge = 413,
+    UriTooLong = 414,
+    HeadersTooLarge = 431,
     ServerError = 500,
+    Unavailable = 503,
 };
 
 struct Reply {

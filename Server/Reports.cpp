@@ -27,4 +27,23 @@ bool Reports::TryAdd(const Report& report) {
     return true;
 }
 
+bool ReportQuota::TryTake(std::string_view address, std::string_view playerId, Clock::time_point now) {
+    if (now >= _windowEnds) {
+        _byAddress.clear();
+        _byPlayer.clear();
+        _windowEnds = now + Window;
+    }
+    if (!HasRoom(_byAddress, address, PerAddress) || (!playerId.empty() && !HasRoom(_byPlayer, playerId, PerPlayer)))
+        return false;
+    ++_byAddress[std::string(address)];
+    if (!playerId.empty())
+        ++_byPlayer[std::string(playerId)];
+    return true;
+}
+
+bool ReportQuota::HasRoom(Counts& counts, std::string_view sender, int most) {
+    const auto found = counts.find(std::string(sender));
+    return found == counts.end() ? counts.size() < MaxSenders : found->second < most;
+}
+
 }

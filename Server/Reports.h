@@ -2,6 +2,9 @@
 
 #include "Server/Database.h"
 
+#include <chrono>
+#include <unordered_map>
+
 namespace Kovalune::Server {
 
 /// A crash or a night, as told by a game whose player allows it.
@@ -27,6 +30,33 @@ public:
 
 private:
     Database& _database;
+};
+
+/// How many reports each sender may have kept within the hour. The store keeps only the newest, so without this one
+/// sender could push out everybody else's; with it, a flood from one address or under one player id takes a small
+/// share and the rest is dropped.
+class ReportQuota {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// An address may hide many players behind it, a carrier's for one; a game sends at most 20 reports a minute.
+    static constexpr int PerAddress = 1'000;
+    static constexpr int PerPlayer = 120;
+    /// Beyond this many senders in an hour, new ones wait for the next: the counts stay small whoever sends.
+    static constexpr std::size_t MaxSenders = 100'000;
+    static constexpr Clock::duration Window = std::chrono::hours(1);
+
+    /// Counts one report from that address and player id (an empty id is nobody's), unless either has had its share.
+    bool TryTake(std::string_view address, std::string_view playerId, Clock::time_point now = Clock::now());
+
+private:
+    using Counts = std::unordered_map<std::string, int>;
+
+    static bool HasRoom(Counts& counts, std::string_view sender, int most);
+
+    Counts _byAddress;
+    Counts _byPlayer;
+    Clock::time_point _windowEnds;
 };
 
 }

@@ -141,6 +141,7 @@ TEST_F(ServerProgram, AnswersABadArgumentWithOneLine) {
              {"--db", _database, "--loud"},
              {"--db", _database, "--listen", "8470"},
              {"--db", _database, "--listen", "127.0.0.1:65536"},
+             {"--db", _database, "--proxy", "proxy.example.org"},
              {"--db", _database, "--release", _folder / "missing.json"},
              {"--db", _database, "--release", WriteFile("release.json", R"({"required": "yes"})")},
              {"--db", WriteFile("notes.txt", "This is not a database.")},

@@ -25,6 +25,9 @@ public:
     /// Sends it a signal, then waits.
     int Stop(int signal);
 
+    /// Its process id, while it runs.
+    pid_t Id() const { return _id; }
+
 private:
     pid_t _id = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _output{nullptr, std::fclose};
