@@ -30,7 +30,7 @@ TEST(DailyNight, IsPlayedOnceADayAndCountsWholeForTheDayOnWhichItBegan) {
     game.Tap("Nuit du jour");
     EXPECT_TRUE(game.Shows("Tu as déjà veillé cette nuit."));
 
-    // Begun on Friday the 13th five seconds before midnight, lost on Saturday.
+    // Begun on Thursday the 12th five seconds before midnight, lost on Friday.
     game.Host().SetUtcNow(sys_days(Today) + days(2) - 5s);
     game.Walk({"Retour", "Nuit du jour"});
     EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260312 ^ (5 * 7919));
@@ -48,7 +48,7 @@ TEST(DailyNight, IsPlayedOnceADayAndCountsWholeForTheDayOnWhichItBegan) {
     EXPECT_TRUE(game.IsHome());
     EXPECT_FALSE(game.Shows("Fait :"));
 
-    game.Tap("Nuit du jour"); // Saturday's own night
+    game.Tap("Nuit du jour"); // Friday's own night
     ASSERT_TRUE(game.Flow().Season());
     EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260313 ^ (5 * 7919));
     game.HoldNight();
@@ -156,6 +156,10 @@ TEST(WeeklyRun, AcrossSundayMidnightStaysInItsWeekToTheLastBreath) {
     game.Tap("Le classement");
     EXPECT_TRUE(game.Shows(rule.Title)) << "the run's own board";
     EXPECT_FALSE(game.Shows(nextRule.Title));
+    game.Tap("Nuit du jour");
+    EXPECT_TRUE(game.Shows("Nuit du 16/03 à")) << "today's, which has nothing to do with the run";
+    game.Tap("Sept nuits");
+    EXPECT_TRUE(game.Shows(rule.Title)) << "the run's own board again";
     game.Press(Engine::Key::Back);
     game.Tap("Sept nuits");
     EXPECT_TRUE(game.Shows(nextRule.Description, "Veiller les sept nuits", "dans 7 jours."));
