@@ -1,6 +1,7 @@
 #include "Scripts/Guardian/GuardianController.h"
 #include "Scripts/Run/NightDirector.h"
 #include "Scripts/Run/Progress/Calendars.h"
+#include "Scripts/UI/Texts.h"
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/Server/LocalServer.h"
 
@@ -164,6 +165,27 @@ TEST(WeeklyRun, AcrossSundayMidnightStaysInItsWeekToTheLastBreath) {
     game.Tap("Sept nuits");
     EXPECT_TRUE(game.Shows(nextRule.Description, "Veiller les sept nuits", "dans 7 jours."));
     EXPECT_FALSE(game.Shows("reçue"));
+}
+
+TEST(WeeklyRun, BegunOnSundayAndStoppedOfflineOnMondayIsRankedInItsOwnWeek) {
+    Tests::LocalServer server;
+    GameData data = Tests::QuietData();
+    data.Online.FunctionsUrl = server.Url();
+    QuickGame game(QuickGame::Initiate(), data);
+    game.Hurry([&] { return game.Player().Account.Registered; });
+
+    game.Host().SetUtcNow(sys_days(NextMonday) - 2s);
+    game.Walk({"Sept nuits", "Veiller les sept nuits"});
+    const int cowries = game.HoldNight().Cowries();
+    server.Stop();
+    game.Walk({"Rentrer à l'accueil", "Arrêter"});
+    ASSERT_TRUE(game.Shows("1 nuit tenue sur 7"));
+    server.Start();
+
+    // The score that the outage held back goes to the board of the week in which the run began.
+    game.Tap("Le classement");
+    EXPECT_TRUE(game.ComesToShow("1er sur 1, " + UI::Texts::WeeklyScore(WeeklyNights::Score(1, cowries)),
+                                 WeeklyNights::Rule(local_days(Today)).Title));
 }
 
 TEST(WeeklyRun, EachNightsEndIsSavedAtOnceAndOutlivesAKill) {
