@@ -232,8 +232,8 @@ private:
     void FlushOnline();
     Engine::Task<> SubmitScore(std::string board, int score);
     Engine::Task<> SubmitPendingScores();
-    /// The boards of that date's day and week: by default today's, and a run's own just after it.
-    void ShowRanks(UI::RankedBoard board, std::optional<Core::LocalTime> date = std::nullopt);
+    /// Today's boards; or, just after a run that began at `began`, that run's own board in place of today's.
+    void ShowRanks(UI::RankedBoard board, std::optional<Core::LocalTime> began = std::nullopt);
     Engine::Task<> LoadBoard();
     void Rename(int title, int place);
     Engine::Task<> SendName(int previousTitle, int previousPlace);
@@ -282,8 +282,12 @@ private:
 
     std::unique_ptr<OnlineServices> _online;
     std::set<std::string> _settledScores; // accepted or refused by the server: not to be sent again
-    Core::LocalTime _ranksDate;           // whose day's and week's boards the ranks page shows
-    std::string _publishedPage;           // of the latest release
+    struct RunBoard {
+        UI::RankedBoard Board;
+        Core::LocalTime Began;
+    };
+    std::optional<RunBoard> _ranksRun; // the run whose own board the ranks page shows, if any
+    std::string _publishedPage;        // of the latest release
 
     std::unique_ptr<UpdateServices> _updates;
     std::unique_ptr<Clips::TranceClipRecorder> _clips; // null on a device that cannot film

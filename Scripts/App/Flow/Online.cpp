@@ -113,8 +113,8 @@ Task<> GameFlow::SubmitPendingScores() {
             co_await SubmitScore(WeeklyNights::BoardKey(week), best);
 }
 
-void GameFlow::ShowRanks(RankedBoard board, std::optional<Core::LocalTime> date) {
-    _ranksDate = date.value_or(Now());
+void GameFlow::ShowRanks(RankedBoard board, std::optional<Core::LocalTime> began) {
+    _ranksRun = began ? std::optional(RunBoard{board, *began}) : std::nullopt;
     Enter(GameState::Menu);
     _ui->Ranks.Open(board, _profile);
     ShowOnly(&_ui->Ranks);
@@ -125,7 +125,8 @@ Task<> GameFlow::LoadBoard() {
     UI::RanksScreen& ranks = _ui->Ranks;
     const RankedBoard board = ranks.Board();
     const bool weekly = board == RankedBoard::Weekly;
-    const Core::LocalTime now = _ranksDate;
+    // A run's own board is that of the day or week in which it began; the other one is today's.
+    const Core::LocalTime now = _ranksRun && _ranksRun->Board == board ? _ranksRun->Began : Now();
     const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(now));
     ranks.SetCaption(
         weekly ? fmt::format("Sept nuits à {}, {}", WeeklyVillage(now).LocalName, WeeklyNights::Rule(now).Title)

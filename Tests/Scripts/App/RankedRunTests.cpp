@@ -1,6 +1,7 @@
 #include "Scripts/Guardian/GuardianController.h"
 #include "Scripts/Run/NightDirector.h"
 #include "Scripts/Run/Progress/Calendars.h"
+#include "Scripts/UI/Texts.h"
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/Server/LocalServer.h"
 
@@ -30,7 +31,7 @@ TEST(DailyNight, IsPlayedOnceADayAndCountsWholeForTheDayOnWhichItBegan) {
     game.Tap("Nuit du jour");
     EXPECT_TRUE(game.Shows("Tu as déjà veillé cette nuit."));
 
-    // Begun on Friday the 13th five seconds before midnight, lost on Saturday.
+    // Begun on Thursday the 12th five seconds before midnight, lost on Friday.
     game.Host().SetUtcNow(sys_days(Today) + days(2) - 5s);
     game.Walk({"Retour", "Nuit du jour"});
     EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260312 ^ (5 * 7919));
@@ -48,7 +49,7 @@ TEST(DailyNight, IsPlayedOnceADayAndCountsWholeForTheDayOnWhichItBegan) {
     EXPECT_TRUE(game.IsHome());
     EXPECT_FALSE(game.Shows("Fait :"));
 
-    game.Tap("Nuit du jour"); // Saturday's own night
+    game.Tap("Nuit du jour"); // Friday's own night
     ASSERT_TRUE(game.Flow().Season());
     EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260313 ^ (5 * 7919));
     game.HoldNight();
@@ -156,10 +157,35 @@ TEST(WeeklyRun, AcrossSundayMidnightStaysInItsWeekToTheLastBreath) {
     game.Tap("Le classement");
     EXPECT_TRUE(game.Shows(rule.Title)) << "the run's own board";
     EXPECT_FALSE(game.Shows(nextRule.Title));
+    game.Tap("Nuit du jour");
+    EXPECT_TRUE(game.Shows("Nuit du 16/03 à")) << "today's, which has nothing to do with the run";
+    game.Tap("Sept nuits");
+    EXPECT_TRUE(game.Shows(rule.Title)) << "the run's own board again";
     game.Press(Engine::Key::Back);
     game.Tap("Sept nuits");
     EXPECT_TRUE(game.Shows(nextRule.Description, "Veiller les sept nuits", "dans 7 jours."));
     EXPECT_FALSE(game.Shows("reçue"));
+}
+
+TEST(WeeklyRun, BegunOnSundayAndStoppedOfflineOnMondayIsRankedInItsOwnWeek) {
+    Tests::LocalServer server;
+    GameData data = Tests::QuietData();
+    data.Online.FunctionsUrl = server.Url();
+    QuickGame game(QuickGame::Initiate(), data);
+    game.Hurry([&] { return game.Player().Account.Registered; });
+
+    game.Host().SetUtcNow(sys_days(NextMonday) - 2s);
+    game.Walk({"Sept nuits", "Veiller les sept nuits"});
+    const int cowries = game.HoldNight().Cowries();
+    server.Stop();
+    game.Walk({"Rentrer à l'accueil", "Arrêter"});
+    ASSERT_TRUE(game.Shows("1 nuit tenue sur 7"));
+    server.Start();
+
+    // The score that the outage held back goes to the board of the week in which the run began.
+    game.Tap("Le classement");
+    EXPECT_TRUE(game.ComesToShow("1er sur 1, " + UI::Texts::WeeklyScore(WeeklyNights::Score(1, cowries)),
+                                 WeeklyNights::Rule(local_days(Today)).Title));
 }
 
 TEST(WeeklyRun, EachNightsEndIsSavedAtOnceAndOutlivesAKill) {
