@@ -30,6 +30,13 @@ void AudioMixer::PlayAt(const SharedClip& clip, float gain, double at, const voi
 
 void AudioMixer::Add(Voice voice) {
     const std::scoped_lock lock(_mutex);
+    if (!IsMixed()) {
+        // With no device nothing is ever mixed: a sound whose time has come has been played, in silence.
+        const double now = NowLocked();
+        for (Voice& old : _voices)
+            if (HasSounded(old, now))
+                old = {};
+    }
     // A free voice, or else the one that is nearest its end. One that waits for its time has all of its sound left.
     *std::ranges::min_element(_voices, {}, &Voice::Left) = std::move(voice);
 }
@@ -38,8 +45,9 @@ std::optional<double> AudioMixer::TakeBack(const void* source) {
     std::optional<double> earliest;
     {
         const std::scoped_lock lock(_mutex);
+        const double now = NowLocked();
         for (Voice& voice : _voices) {
-            if (voice.Source != source || voice.Started || !voice.Clip)
+            if (voice.Source != source || !voice.Clip || HasSounded(voice, now))
                 continue;
             earliest = std::min(earliest.value_or(voice.StartsAt), voice.StartsAt);
             voice = {};
@@ -83,6 +91,10 @@ void AudioMixer::AttachDevice(int bufferFrames, bool clockFollows) {
     const std::scoped_lock lock(_mutex);
     _bufferFrames = bufferFrames;
     _clockFollows = clockFollows;
+}
+
+bool AudioMixer::HasSounded(const Voice& voice, double now) const {
+    return voice.Started || (!IsMixed() && voice.StartsAt <= now);
 }
 
 std::int64_t AudioMixer::SampleAt(double at) const {

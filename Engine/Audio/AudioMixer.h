@@ -37,7 +37,8 @@ public:
     /// `source` may take it back until it starts.
     void PlayAt(const SharedClip& clip, float gain, double at, const void* source);
 
-    /// Forgets the sounds of `source` that have not started yet. Gives the earliest start among them, if any.
+    /// Forgets the sounds of `source` that have not started yet (with no device: whose time has not come). Gives the
+    /// earliest start among them, if any.
     std::optional<double> TakeBack(const void* source);
 
     /// The earliest time on the audio clock at which a sound handed in now still starts on its own sample.
@@ -79,6 +80,11 @@ private:
 
     void Add(Voice voice);
     double NowLocked();
+
+    /// Whether a device takes its buffers.
+    bool IsMixed() const { return _bufferFrames > 0 || _samplesMixed > 0; }
+    /// Started in a buffer, or, with no device, reached by the clock.
+    bool HasSounded(const Voice& voice, double now) const;
 
     /// The device's sample that plays at that time on the audio clock.
     std::int64_t SampleAt(double at) const;

@@ -182,6 +182,32 @@ TEST_F(DrumTest, MutedItStillCountsButPausedOrStoppedItDoesNot) {
     EXPECT_TRUE(std::isinf(Drum.SecondsToNearestBeat()));
 }
 
+TEST_F(DrumTest, WithNoSoundCardAStepWhoseTimeHasComeIsPlayedOnceAndForAll) {
+    // A machine with no sound: no buffer ever starts a sound, so only the clock can tell what has been played.
+    Begin(120, DrumMode::Ambient);
+    Seconds(20);
+    const auto played = [&](double until) {
+        std::vector<std::pair<double, const Engine::AudioClip*>> sounds;
+        for (const auto& sound : Host().Sounds())
+            if (sound.At <= until)
+                sounds.emplace_back(sound.At, sound.Clip);
+        std::ranges::sort(sounds);
+        return sounds;
+    };
+    const double now = Drum.Now();
+    const auto before = played(now);
+    ASSERT_THAT(before, SizeIs(Gt(100)));
+
+    Drum.SetTempo(130);
+    EXPECT_EQ(played(now), before) << "a new tempo played old steps again";
+    Scene().Time().SetScale(0);
+    Frames();
+    Scene().Time().SetScale(1);
+    EXPECT_EQ(played(now), before) << "a pause took back steps that had been played";
+    Drum.Stop();
+    EXPECT_EQ(played(now), before) << "a stop took back steps that had been played";
+}
+
 /// A drum on the stand-in sound card, whose every sound is a click of one sample: the card's output shows each onset
 /// exactly.
 class DrumOnACard : public Tests::Stage {
