@@ -13,10 +13,11 @@ constexpr double LeadInSeconds = 0.1; // so that the frame that builds a night d
 constexpr float StrongHeartbeat = 0.9f;
 constexpr float WeakHeartbeat = 0.6f;
 
-// A step is handed to the mixer a frame and a buffer before its time, with a quarter of a frame to spare. The frame
-// is the longest seen lately, forgotten by half in about two seconds at 60 frames a second; a stall longer than the
-// cap loses the steps it passes over rather than holding every step that far ahead.
-constexpr double LeadFrames = 1.25;
+// A step is handed to the mixer two frames and a buffer before its time, with a quarter of a frame to spare: a screen
+// that misses one refresh then loses no stroke. The frame is the longest seen lately, forgotten by half in about two
+// seconds at 60 frames a second; a stall longer than the cap loses the steps it passes over rather than holding every
+// step that far ahead.
+constexpr double LeadFrames = 2.25;
 constexpr double FrameMemory = 0.995;
 constexpr double LongestFrameLead = 0.1;
 

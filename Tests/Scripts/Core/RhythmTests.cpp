@@ -298,6 +298,32 @@ TEST(DrumOnACardTest, EveryStepStartsOnItsOwnSampleWhateverTheFramesAndTheBuffer
     }
 }
 
+TEST(DrumOnACardTest, OneFrameTwiceAsLongAsTheOthersLosesNoStroke) {
+    // A screen that misses one refresh, at every moment of a step, on a window's buffers of 12 ms.
+    const BeatClock clock(0.1, 120);
+    constexpr double Frame = 1.0 / 60;
+    constexpr int Moments = 16;
+    for (int moment = 0; moment < Moments; ++moment) {
+        DrumOnACard card(512);
+        card.Drum.Begin(120, RhythmLibrary::Find(RhythmLibrary::Gansou), DrumMode::Ambient);
+        card.Seconds(3 + clock.SecondsPerBeat() / 3 * moment / Moments); // long enough to forget the first frames
+        const double missedAt = card.Host().Seconds();
+        card.Host().SetFrameSeconds(2 * Frame);
+        card.Frames();
+        card.Host().SetFrameSeconds(Frame);
+        card.Seconds(0.5);
+
+        std::vector<int> steps;
+        for (const double onset : card.Onsets())
+            steps.push_back(StepAt(clock, onset));
+        for (int step = 0; clock.StartTime() + step * clock.SecondsPerBeat() / 3 < card.Heard(); ++step) {
+            const double time = clock.StartTime() + step * clock.SecondsPerBeat() / 3;
+            EXPECT_EQ(std::ranges::count(steps, step), 1)
+                << "step at " << time << " s, the frame of " << 2 * Frame << " s came at " << missedAt << " s";
+        }
+    }
+}
+
 TEST(DrumOnACardTest, NoQueuedStepSoundsAfterAPauseOrAStopAndATempoChangeNeitherDoublesNorDropsOne) {
     DrumOnACard card(2048); // 46 ms: several steps are queued at any time
     Engine::HeadlessHost& host = card.Host();
