@@ -463,8 +463,4 @@ HttpServer::HttpServer(Api& api, Address address, std::string proxy) : _address(
 
 HttpServer::~HttpServer() = default;
 
-bool HttpServer::IsServing() const {
-    return _daemon != nullptr;
-}
-
 }

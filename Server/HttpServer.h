@@ -25,9 +25,6 @@ public:
     /// With the real port, when the system picked it.
     std::string Url() const { return _address.Url(); }
 
-    /// False once it has stopped serving.
-    bool IsServing() const;
-
 private:
     class Daemon;
 
