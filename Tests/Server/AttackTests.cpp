@@ -38,9 +38,9 @@ protected:
         Start();
     }
 
-    void Start(std::vector<std::string> arguments = {}) {
+    void Start(std::vector<std::string> arguments = {}, const std::string& listen = "127.0.0.1:0") {
         _server.reset();
-        arguments.insert(arguments.end(), {"--db", _database, "--listen", "127.0.0.1:0"});
+        arguments.insert(arguments.end(), {"--db", _database, "--listen", listen});
         _server = std::make_unique<ServerProcess>(arguments);
         const std::string url = _server->ReadLine();
         _port = std::stoi(url.substr(url.rfind(':') + 1));
@@ -209,24 +209,38 @@ TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
 }
 
 TEST_F(ServerUnderAttack, AProxyIsManyPlayers) {
-    Start({"--proxy", "127.0.2.9"});
-    constexpr int Connections = 40; // more than one player's
-    std::vector<RawConnection> proxied;
-    for (int n = 0; n < Connections; ++n)
-        proxied.emplace_back(_port, "127.0.2.9");
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(std::ranges::count_if(proxied, [](RawConnection& connection) { return connection.IsHungUp(); }), 0);
+    // Also on a socket of IPv6, where the proxy's IPv4 connections come as ::ffff:127.0.2.9.
+    for (const char* listen : {"127.0.0.1:0", "[::ffff:127.0.0.1]:0"}) {
+        Start({"--proxy", "127.0.2.9"}, listen);
+        constexpr int Connections = 40; // more than one player's
+        std::vector<RawConnection> proxied;
+        for (int n = 0; n < Connections; ++n)
+            proxied.emplace_back(_port, "127.0.2.9");
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(std::ranges::count_if(proxied, [](RawConnection& connection) { return connection.IsHungUp(); }), 0)
+            << listen;
+    }
 
-    // Each player behind it has a share of the reports, and one of them cannot take another's.
-    const auto batch = [](const std::string& player) {
-        const std::string body = Json{{"events", {{{"kind", "night"}, {"payload", "{}"}}}}}.dump();
+    // Each player behind it has a share of the reports, and one of them cannot take another's. A host of IPv6 holds
+    // a whole /64, and has one share for it.
+    const auto batch = [](const std::string& player, int count) {
+        const std::string body =
+            Json{{"events", Json::array_t(static_cast<std::size_t>(count), {{"kind", "night"}, {"payload", "{}"}})}}
+                .dump();
         return "POST /game/telemetry HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: 10.0.0.9, " + player +
                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     };
-    for (int flood = 0; flood < ReportQuota::PerAddress; ++flood)
-        Exchange(_port, batch("10.0.0.1"), "127.0.2.9");
-    EXPECT_EQ(Json::parse(BodyOf(Exchange(_port, batch("10.0.0.1"), "127.0.2.9")))["accepted"], 0);
-    EXPECT_EQ(Json::parse(BodyOf(Exchange(_port, batch("10.0.0.2"), "127.0.2.9")))["accepted"], 1);
+    const auto accepted = [&](const std::string& player, int count = 1) {
+        return Json::parse(BodyOf(Exchange(_port, batch(player, count), "127.0.2.9")))["accepted"].get<int>();
+    };
+    for (const auto& [flooder, same, other] : {std::tuple{"10.0.0.1", "10.0.0.1", "10.0.0.2"},
+                                               {"2001:db8:0:1::1", "2001:db8:0:1:ffff::2", "2001:db8:0:2::1"}}) {
+        constexpr int AtOnce = 20; // as many as one request may have kept
+        for (int flood = 0; flood < ReportQuota::PerAddress / AtOnce; ++flood)
+            EXPECT_EQ(accepted(flooder, AtOnce), AtOnce);
+        EXPECT_EQ(accepted(same), 0) << same;
+        EXPECT_EQ(accepted(other), 1) << other;
+    }
 }
 
 TEST_F(ServerUnderAttack, StopsWhenClientsLeaveBeforeTheirReply) {
