@@ -160,6 +160,36 @@ TEST_F(ServerUnderAttack, SlowBodiesTakeBoundedMemory) {
     EXPECT_EQ(StatusOf(Exchange(_port, request, "127.0.4.1")), 400); // read whole, and found not to be JSON
 }
 
+TEST_F(ServerUnderAttack, BodiesOfCountlessPiecesTakeNoMemory) {
+    if (!IsOptimisedRun())
+        GTEST_SKIP() << "run by the optimised build";
+    // Each under 1 MiB, but a value for every two or three bytes, or a million levels deep: read whole, such a body
+    // would take the server fifty times its size.
+    const auto pieces = [](std::string_view head, std::string_view piece, std::string_view tail) {
+        std::string body(head);
+        while (body.size() + piece.size() + tail.size() < Api::MaxBodyBytes)
+            body += piece;
+        return body.substr(0, body.size() - (piece.ends_with(',') ? 1 : 0)) + std::string(tail);
+    };
+    const std::string deep = std::string(Api::MaxBodyBytes / 2, '[') + std::string(Api::MaxBodyBytes / 2, ']');
+    const std::vector<std::string> bodies{deep, pieces("[", "{},", "]"), pieces(R"({"friends":[)", R"("",)", "]}")};
+
+    constexpr int Senders = 32;
+    std::vector<std::jthread> senders;
+    std::atomic<int> refused = 0;
+    for (int n = 0; n < Senders; ++n) {
+        senders.emplace_back([&, n] {
+            for (const std::string& body : bodies)
+                refused += StatusOf(Exchange(_port, Post("ranks/board", body), Sender(n))) == 400 ? 1 : 0;
+        });
+    }
+    senders.clear();
+    EXPECT_EQ(refused, Senders * static_cast<int>(bodies.size()));
+    EXPECT_LT(TimeToAnswer(), 50ms);
+    const auto [now, most] = ResidentMiB();
+    EXPECT_LT(most, 100) << "now " << now << " MiB";
+}
+
 /// Raw requests that a game never sends, and the plain JSON refusal that each gets.
 TEST_F(ServerUnderAttack, RefusesWhatItWillNotReadWithPlainJson) {
     const auto ranges = [](int count) {
