@@ -6,6 +6,7 @@
 
 #include <array>
 #include <climits>
+#include <filesystem>
 #include <regex>
 
 namespace Kovalune::Server::Tests {
@@ -218,6 +219,26 @@ TEST(ServerReports, OnlyTheNewestCommittedOnesStay) {
     ASSERT_TRUE(oldest.Next());
     EXPECT_EQ(oldest.Int(0), Reports::MaxKept);
     EXPECT_EQ(oldest.Text(1), "1");
+}
+
+TEST(ServerDatabase, EachConnectionCommitsOnlyOnceTheLogIsOnTheDisk) {
+    // Each connection sets this for itself. With less, a power cut could lose what was acknowledged.
+    constexpr int Full = 2;
+    const std::filesystem::path folder = testing::TempDir() + "kovalune-durable-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    {
+        Database writer(folder / "server.db");
+        Database reader(folder / "server.db");
+        for (Database* connection : {&writer, &reader}) {
+            Rows mode = connection->Query("PRAGMA journal_mode");
+            ASSERT_TRUE(mode.Next());
+            EXPECT_EQ(mode.Text(0), "wal");
+            Rows synchronous = connection->Query("PRAGMA synchronous");
+            ASSERT_TRUE(synchronous.Next());
+            EXPECT_EQ(synchronous.Int(0), Full);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ServerBoardKey, NamesARealDayOrWeek) {
