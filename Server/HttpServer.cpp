@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -249,6 +250,24 @@ std::string_view Header(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
+/// The last value of a header that may come on several lines: a proxy may add its own line after the client's.
+std::string_view LastHeader(MHD_Connection* connection, const char* name) {
+    struct Search {
+        const char* Name;
+        std::string_view Last;
+    } search{name, {}};
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* state, MHD_ValueKind, const char* key, const char* value) {
+            auto& found = *static_cast<Search*>(state);
+            if (value && strcasecmp(key, found.Name) == 0)
+                found.Last = value;
+            return MHD_YES;
+        },
+        &search);
+    return search.Last;
+}
+
 std::string_view Trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(" \t") + 1 - start);
@@ -366,7 +385,7 @@ private:
         const Peer& peer = PeerOf(connection);
         if (peer.IsCounted)
             return peer.Share;
-        const std::string_view forwarded = Header(connection, "X-Forwarded-For");
+        const std::string_view forwarded = LastHeader(connection, "X-Forwarded-For");
         const std::string_view last = Trimmed(forwarded.substr(forwarded.rfind(',') + 1));
         return last.empty() ? peer.Share : ShareOf(Canonical(std::string(last)));
     }

@@ -252,22 +252,24 @@ TEST_F(ServerUnderAttack, AProxyIsManyPlayers) {
     }
 
     // Each player behind it has a share of the reports, and one of them cannot take another's. A host of IPv6 holds
-    // a whole /64, and has one share for it.
-    const auto batch = [](const std::string& player, int count) {
+    // a whole /64, and has one share for it. A proxy may write its own line after the one that the player made up.
+    const auto batch = [](const std::string& forwarded, int count) {
         const std::string body =
             Json{{"events", Json::array_t(static_cast<std::size_t>(count), {{"kind", "night"}, {"payload", "{}"}})}}
                 .dump();
-        return "POST /game/telemetry HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: 10.0.0.9, " + player +
+        return "POST /game/telemetry HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: " + forwarded +
                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     };
-    const auto accepted = [&](const std::string& player, int count = 1) {
-        return Json::parse(BodyOf(Exchange(_port, batch(player, count), "127.0.2.9")))["accepted"].get<int>();
+    const auto accepted = [&](const std::string& forwarded, int count = 1) {
+        return Json::parse(BodyOf(Exchange(_port, batch(forwarded, count), "127.0.2.9")))["accepted"].get<int>();
     };
-    for (const auto& [flooder, same, other] : {std::tuple{"10.0.0.1", "10.0.0.1", "10.0.0.2"},
+    for (const auto& [flooder, same, other] : {std::tuple{"10.0.0.1", "10.0.0.9, 10.0.0.1", "10.0.0.9, 10.0.0.2"},
                                                {"2001:db8:0:1::1", "2001:db8:0:1:ffff::2", "2001:db8:0:2::1"}}) {
         constexpr int AtOnce = 20; // as many as one request may have kept
-        for (int flood = 0; flood < ReportQuota::PerAddress / AtOnce; ++flood)
-            EXPECT_EQ(accepted(flooder, AtOnce), AtOnce);
+        for (int flood = 0; flood < ReportQuota::PerAddress / AtOnce; ++flood) {
+            const std::string madeUp = "10.9.0." + std::to_string(flood);
+            EXPECT_EQ(accepted(madeUp + "\r\nX-Forwarded-For: " + flooder, AtOnce), AtOnce);
+        }
         EXPECT_EQ(accepted(same), 0) << same;
         EXPECT_EQ(accepted(other), 1) << other;
     }
