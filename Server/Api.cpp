@@ -18,7 +18,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t MaxPlayerIdBytes = 64;
 constexpr std::size_t MaxFriends = 50;
 constexpr std::size_t MaxEvents = 100;
 /// A game sends its reports twenty at a time.
@@ -211,8 +210,10 @@ Json Telemetry(Store& store, const Json& request, std::string_view sender) {
     for (const Json& event : List(request, "events", MaxEvents)) {
         const Report report{Text(event, "kind"), TextOrEmpty(event, "playerId"), TextOrEmpty(event, "appVersion"),
                             TextOrEmpty(event, "device"), TextOrEmpty(event, "payload")};
-        // A report that is not kept does not fail its batch, which the game would send again for ever.
-        if (accepted < MaxKeptEvents && store.Quota.TryTake(sender, report.PlayerId) && store.Reports.TryAdd(report))
+        // A report that is not kept does not fail its batch, which the game would send again for ever; nor does it
+        // take a share, or its sender and id would be remembered for nothing.
+        if (accepted < MaxKeptEvents && Reports::IsKept(report) && store.Quota.TryTake(sender, report.PlayerId) &&
+            store.Reports.TryAdd(report))
             ++accepted;
     }
     return {{"accepted", accepted}};

@@ -205,6 +205,22 @@ TEST_F(ServerApi, ABatchOfReportsCountsThoseThatAreKept) {
     EXPECT_EQ(Accepted("telemetry", {{"events", events}})["accepted"], 2);
 }
 
+TEST_F(ServerApi, OnlyReportsThatAreKeptCountAgainstTheirSender) {
+    // Turned down whatever the shares, and so holding none of them: a kind that is not a game's, an id longer than
+    // any player's, which the server would otherwise have to remember for the hour.
+    const auto batch = [](const std::string& kind, const std::string& playerId) {
+        return Json{{"events", Json::array_t(100, {{"kind", kind}, {"playerId", playerId}, {"payload", "{}"}})}}.dump();
+    };
+    const auto accepted = [&](const std::string& body) {
+        return Json::parse(_api.Handle("POST", "/game/telemetry", body, "10.0.0.1").Body)["accepted"].get<int>();
+    };
+    for (int flood = 0; flood < ReportQuota::PerAddress / 100; ++flood) {
+        EXPECT_EQ(accepted(batch("weather", PlayerId(1))), 0);
+        EXPECT_EQ(accepted(batch("night", std::string(65, 'p') + std::to_string(flood))), 0);
+    }
+    EXPECT_EQ(accepted(batch("night", PlayerId(1))), 20);
+}
+
 TEST(ServerReports, OnlyTheNewestCommittedOnesStay) {
     Database database(":memory:");
     Reports reports(database);
