@@ -353,18 +353,18 @@ private:
         HeaderTally headers;
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &CountHeader, &headers);
         const std::string_view encoding = Header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
+        const bool isCompressed = encoding == "gzip" || encoding == "deflate";
 
         if (exchange.Asked.Path.size() > MaxPathBytes)
             exchange.Refusal = Refused(HttpStatus::UriTooLong);
         else if (headers.Fields > MaxHeaderFields || headers.Bytes > MaxHeaderBytes)
             exchange.Refusal = Refused(HttpStatus::HeadersTooLarge);
         else if (!Header(connection, MHD_HTTP_HEADER_RANGE).empty() ||
-                 Header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"))
+                 Header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data") ||
+                 (!isCompressed && !encoding.empty() && encoding != "identity"))
             exchange.Refusal = Refused(HttpStatus::BadRequest); // only whole JSON objects go either way
-        else if (encoding == "gzip" || encoding == "deflate")
+        else if (isCompressed)
             exchange.Inflating = std::make_unique<Inflater>();
-        else if (!encoding.empty() && encoding != "identity")
-            exchange.Refusal = Refused(HttpStatus::BadRequest);
     }
 
     /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply.
