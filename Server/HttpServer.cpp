@@ -250,22 +250,29 @@ std::string_view Header(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
-/// The last value of a header that may come on several lines: a proxy may add its own line after the client's.
-std::string_view LastHeader(MHD_Connection* connection, const char* name) {
+/// The lines of a header that may come on several of them.
+struct HeaderLines {
+    std::size_t Count = 0;
+    std::string_view Last; ///< A proxy may add its own line after the client's.
+};
+
+HeaderLines FindHeader(MHD_Connection* connection, const char* name) {
     struct Search {
         const char* Name;
-        std::string_view Last;
+        HeaderLines Found;
     } search{name, {}};
     MHD_get_connection_values(
         connection, MHD_HEADER_KIND,
         [](void* state, MHD_ValueKind, const char* key, const char* value) {
-            auto& found = *static_cast<Search*>(state);
-            if (value && strcasecmp(key, found.Name) == 0)
+            auto& [wanted, found] = *static_cast<Search*>(state);
+            if (value && strcasecmp(key, wanted) == 0) {
+                ++found.Count;
                 found.Last = value;
+            }
             return MHD_YES;
         },
         &search);
-    return search.Last;
+    return search.Found;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -367,8 +374,13 @@ private:
             exchange.Inflating = std::make_unique<Inflater>();
     }
 
-    /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply.
+    /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply. So is
+    /// one whose end can be read two ways: a proxy in front may read it the other way, and then what follows it would
+    /// be a request that the proxy never saw.
     static MHD_Result RefuseEarly(MHD_Connection* connection) {
+        const std::size_t lengths = FindHeader(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).Count;
+        if (lengths > 1 || (lengths == 1 && FindHeader(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).Count > 0))
+            return Send(connection, ReplyTo(Refusal::Unreadable()), true);
         return ContentLength(connection) > MaxReadBytes ? Send(connection, ReplyTo(Refusal::TooLarge())) : MHD_YES;
     }
 
@@ -385,7 +397,7 @@ private:
         const Peer& peer = PeerOf(connection);
         if (peer.IsCounted)
             return peer.Share;
-        const std::string_view forwarded = LastHeader(connection, "X-Forwarded-For");
+        const std::string_view forwarded = FindHeader(connection, "X-Forwarded-For").Last;
         const std::string_view last = Trimmed(forwarded.substr(forwarded.rfind(',') + 1));
         return last.empty() ? peer.Share : ShareOf(Canonical(std::string(last)));
     }
@@ -423,12 +435,15 @@ private:
         _resumed.notify_all();
     }
 
-    static MHD_Result Send(MHD_Connection* connection, const Reply& reply) {
+    /// `isLast` closes the connection after the reply, whatever the client sent after the request.
+    static MHD_Result Send(MHD_Connection* connection, const Reply& reply, bool isLast = false) {
         MHD_Response* response = MHD_create_response_from_buffer(
             reply.Body.size(), const_cast<char*>(reply.Body.data()), MHD_RESPMEM_MUST_COPY);
         if (!response)
             return MHD_NO;
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
+        if (isLast)
+            MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
         const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.Status), response);
         MHD_destroy_response(response);
         return queued;

@@ -221,6 +221,21 @@ TEST_F(ServerUnderAttack, RefusesWhatItWillNotReadWithPlainJson) {
         const Json body = Json::parse(BodyOf(reply), nullptr, false);
         EXPECT_EQ(body.is_object() ? body.value("error", "") : "", "Le serveur n'a pas pu lire la demande.");
     }
+
+    // A body whose end can be read two ways: a proxy in front may take the other, and what follows it would then be a
+    // request that the proxy never saw, with an address that it never wrote.
+    const std::string hidden(AskRelease);
+    for (const std::string& framing :
+         {"Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()),
+          "Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(hidden.size())}) {
+        const std::string body = framing.starts_with("Transfer") ? "0\r\n\r\n" : "";
+        const std::string reply =
+            Exchange(_port, "POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n\r\n" + body + hidden);
+        EXPECT_EQ(StatusOf(reply), 400) << framing;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << "the hidden request was answered: " << reply;
+        const Json refusal = Json::parse(BodyOf(reply), nullptr, false);
+        EXPECT_EQ(refusal.is_object() ? refusal.value("error", "") : "", "Le serveur n'a pas pu lire la demande.");
+    }
 }
 
 TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
