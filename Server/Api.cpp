@@ -18,7 +18,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t MaxPlayerIdBytes = 64;
 constexpr std::size_t MaxFriends = 50;
 constexpr std::size_t MaxEvents = 100;
 /// A game sends its reports twenty at a time.
@@ -211,8 +210,10 @@ Json Telemetry(Store& store, const Json& request, std::string_view sender) {
     for (const Json& event : List(request, "events", MaxEvents)) {
         const Report report{Text(event, "kind"), TextOrEmpty(event, "playerId"), TextOrEmpty(event, "appVersion"),
                             TextOrEmpty(event, "device"), TextOrEmpty(event, "payload")};
-        // A report that is not kept does not fail its batch, which the game would send again for ever.
-        if (accepted < MaxKeptEvents && store.Quota.TryTake(sender, report.PlayerId) && store.Reports.TryAdd(report))
+        // A report that is not kept does not fail its batch, which the game would send again for ever; nor does it
+        // take a share, or its sender and id would be remembered for nothing.
+        if (accepted < MaxKeptEvents && Reports::IsKept(report) && store.Quota.TryTake(sender, report.PlayerId) &&
+            store.Reports.TryAdd(report))
             ++accepted;
     }
     return {{"accepted", accepted}};
@@ -245,9 +246,50 @@ const Endpoint& FindEndpoint(std::string_view method, std::string_view path) {
     return *endpoint;
 }
 
+/// Tells whether a body has the shape of a game's request, without keeping any of it. Read whole, a body of a value
+/// every two or three bytes, or nested a million deep, takes fifty times its size.
+class Shape final : public nlohmann::json_sax<Json> {
+public:
+    /// A game's request is an object of a few levels, with at most a hundred reports of a few fields each.
+    static constexpr int MaxDepth = 8;
+    static constexpr int MaxValues = 4'096; // keys included
+
+    static bool IsSound(std::string_view body) {
+        Shape shape;
+        return Json::sax_parse(body, &shape);
+    }
+
+    bool null() override { return Counted(); }
+    bool boolean(bool) override { return Counted(); }
+    bool number_integer(number_integer_t) override { return Counted(); }
+    bool number_unsigned(number_unsigned_t) override { return Counted(); }
+    bool number_float(number_float_t, const string_t&) override { return Counted(); }
+    bool string(string_t&) override { return Counted(); }
+    bool binary(binary_t&) override { return Counted(); }
+    bool key(string_t&) override { return Counted(); }
+    bool start_object(std::size_t) override { return Entered(); }
+    bool start_array(std::size_t) override { return Entered(); }
+    bool end_object() override { return Left(); }
+    bool end_array() override { return Left(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Counted() { return ++_values <= MaxValues; }
+    bool Entered() { return ++_depth <= MaxDepth && Counted(); }
+    bool Left() {
+        --_depth;
+        return true;
+    }
+
+    int _values = 0;
+    int _depth = 0;
+};
+
 Json ParseRequest(std::string_view body) {
     if (body.size() > Api::MaxBodyBytes)
         throw Refusal::TooLarge();
+    if (!Shape::IsSound(body))
+        throw Refusal::Unreadable();
     Json request = Json::parse(body, nullptr, false);
     if (!request.is_object())
         throw Refusal::Unreadable();

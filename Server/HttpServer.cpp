@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -59,13 +60,40 @@ Reply Refused(HttpStatus status) {
     return {status, ReplyTo({status, Refusal::Unreadable().what()}).Body};
 }
 
+/// As the system writes it. An IPv4 address that reaches a socket of IPv6 comes as ::ffff:a.b.c.d, and is written
+/// as IPv4, so that it compares with a proxy named so; what is not an address stays as it is.
+std::string Canonical(const std::string& address) {
+    in6_addr bytes{};
+    char text[INET6_ADDRSTRLEN] = "";
+    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
+        return address;
+    if (IN6_IS_ADDR_V4MAPPED(&bytes))
+        inet_ntop(AF_INET, &bytes.s6_addr[12], text, sizeof text);
+    else
+        inet_ntop(AF_INET6, &bytes, text, sizeof text);
+    return text;
+}
+
 std::string AddressText(const sockaddr* address) {
     char text[INET6_ADDRSTRLEN] = "";
     if (address && address->sa_family == AF_INET)
         inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
     else if (address && address->sa_family == AF_INET6)
         inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
-    return text;
+    return Canonical(text);
+}
+
+/// What a canonical address counts against, for its connections and its reports. A host of IPv6 is given a whole
+/// /64 and may take any address in it, so the /64 is one share.
+std::string ShareOf(const std::string& address) {
+    constexpr std::size_t HostBytes = 8;
+    in6_addr bytes{};
+    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
+        return address;
+    std::fill(std::end(bytes.s6_addr) - HostBytes, std::end(bytes.s6_addr), 0);
+    char text[INET6_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET6, &bytes, text, sizeof text);
+    return std::string(text) + "/64";
 }
 
 struct Listening {
@@ -222,6 +250,31 @@ std::string_view Header(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
+/// The lines of a header that may come on several of them.
+struct HeaderLines {
+    std::size_t Count = 0;
+    std::string_view Last; ///< A proxy may add its own line after the client's.
+};
+
+HeaderLines FindHeader(MHD_Connection* connection, const char* name) {
+    struct Search {
+        const char* Name;
+        HeaderLines Found;
+    } search{name, {}};
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* state, MHD_ValueKind, const char* key, const char* value) {
+            auto& [wanted, found] = *static_cast<Search*>(state);
+            if (value && strcasecmp(key, wanted) == 0) {
+                ++found.Count;
+                found.Last = value;
+            }
+            return MHD_YES;
+        },
+        &search);
+    return search.Found;
+}
+
 std::string_view Trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(" \t") + 1 - start);
@@ -232,7 +285,7 @@ std::string_view Trimmed(std::string_view text) {
 /// The library's daemon, and what it keeps of each connection.
 class HttpServer::Daemon {
 public:
-    Daemon(Api& api, Listening listening, std::string proxy) : _api(api), _proxy(std::move(proxy)) {
+    Daemon(Api& api, Listening listening, const std::string& proxy) : _api(api), _proxy(Canonical(proxy)) {
         // Event loops only read, parse and write; the work is the Api's. A few are enough for thousands of phones.
         const unsigned loops = std::clamp(std::thread::hardware_concurrency() / 4, 2u, 4u);
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_SUSPEND_RESUME |
@@ -272,6 +325,7 @@ private:
     struct Peer {
         int Socket = -1;
         std::string Address;
+        std::string Share; ///< What its connections count against.
         bool IsCounted = true;
         Clock::time_point Deadline;
     };
@@ -306,22 +360,27 @@ private:
         HeaderTally headers;
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &CountHeader, &headers);
         const std::string_view encoding = Header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
+        const bool isCompressed = encoding == "gzip" || encoding == "deflate";
 
         if (exchange.Asked.Path.size() > MaxPathBytes)
             exchange.Refusal = Refused(HttpStatus::UriTooLong);
         else if (headers.Fields > MaxHeaderFields || headers.Bytes > MaxHeaderBytes)
             exchange.Refusal = Refused(HttpStatus::HeadersTooLarge);
         else if (!Header(connection, MHD_HTTP_HEADER_RANGE).empty() ||
-                 Header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"))
+                 Header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data") ||
+                 (!isCompressed && !encoding.empty() && encoding != "identity"))
             exchange.Refusal = Refused(HttpStatus::BadRequest); // only whole JSON objects go either way
-        else if (encoding == "gzip" || encoding == "deflate")
+        else if (isCompressed)
             exchange.Inflating = std::make_unique<Inflater>();
-        else if (!encoding.empty() && encoding != "identity")
-            exchange.Refusal = Refused(HttpStatus::BadRequest);
     }
 
-    /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply.
+    /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply. So is
+    /// one whose end can be read two ways: a proxy in front may read it the other way, and then what follows it would
+    /// be a request that the proxy never saw.
     static MHD_Result RefuseEarly(MHD_Connection* connection) {
+        const std::size_t lengths = FindHeader(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).Count;
+        if (lengths > 1 || (lengths == 1 && FindHeader(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).Count > 0))
+            return Send(connection, ReplyTo(Refusal::Unreadable()), true);
         return ContentLength(connection) > MaxReadBytes ? Send(connection, ReplyTo(Refusal::TooLarge())) : MHD_YES;
     }
 
@@ -337,10 +396,10 @@ private:
     std::string Sender(MHD_Connection* connection) const {
         const Peer& peer = PeerOf(connection);
         if (peer.IsCounted)
-            return peer.Address;
-        const std::string_view forwarded = Header(connection, "X-Forwarded-For");
+            return peer.Share;
+        const std::string_view forwarded = FindHeader(connection, "X-Forwarded-For").Last;
         const std::string_view last = Trimmed(forwarded.substr(forwarded.rfind(',') + 1));
-        return std::string(last.empty() ? std::string_view(peer.Address) : last);
+        return last.empty() ? peer.Share : ShareOf(Canonical(std::string(last)));
     }
 
     /// Hands the request to the Api, and leaves the connection aside until the reply comes. While stopping, the
@@ -376,12 +435,15 @@ private:
         _resumed.notify_all();
     }
 
-    static MHD_Result Send(MHD_Connection* connection, const Reply& reply) {
+    /// `isLast` closes the connection after the reply, whatever the client sent after the request.
+    static MHD_Result Send(MHD_Connection* connection, const Reply& reply, bool isLast = false) {
         MHD_Response* response = MHD_create_response_from_buffer(
             reply.Body.size(), const_cast<char*>(reply.Body.data()), MHD_RESPMEM_MUST_COPY);
         if (!response)
             return MHD_NO;
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
+        if (isLast)
+            MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
         const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.Status), response);
         MHD_destroy_response(response);
         return queued;
@@ -406,17 +468,18 @@ private:
             Peer peer{
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd,
                 AddressText(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr)};
+            peer.Share = ShareOf(peer.Address);
             peer.IsCounted = peer.Address != daemon._proxy;
             peer.Deadline = Clock::now() + RequestDeadline;
-            if (peer.IsCounted && ++daemon._perAddress[peer.Address] > MaxConnectionsPerAddress) {
+            if (peer.IsCounted && ++daemon._perAddress[peer.Share] > MaxConnectionsPerAddress) {
                 shutdown(peer.Socket, SHUT_RDWR); // the library closes it at its next read
                 peer.Deadline = Clock::time_point::max();
             }
             *context = &daemon._peers.insert_or_assign(connection, std::move(peer)).first->second;
         } else if (const auto found = daemon._peers.find(connection); found != daemon._peers.end()) {
             // The library closes the socket only after this, so a socket in the table is never another's.
-            if (found->second.IsCounted && --daemon._perAddress[found->second.Address] == 0)
-                daemon._perAddress.erase(found->second.Address);
+            if (found->second.IsCounted && --daemon._perAddress[found->second.Share] == 0)
+                daemon._perAddress.erase(found->second.Share);
             daemon._peers.erase(found);
         }
     }
@@ -457,14 +520,10 @@ private:
     std::jthread _deadlines;
 };
 
-HttpServer::HttpServer(Api& api, Address address, std::string proxy) : _address(std::move(address)) {
-    _daemon = std::make_unique<Daemon>(api, Listen(_address), std::move(proxy));
+HttpServer::HttpServer(Api& api, Address address, const std::string& proxy) : _address(std::move(address)) {
+    _daemon = std::make_unique<Daemon>(api, Listen(_address), proxy);
 }
 
 HttpServer::~HttpServer() = default;
-
-bool HttpServer::IsServing() const {
-    return _daemon != nullptr;
-}
 
 }

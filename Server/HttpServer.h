@@ -16,17 +16,14 @@ class HttpServer {
 public:
     /// Returns once requests are being answered. Throws std::runtime_error when it cannot listen there. Connections
     /// from `proxy` are a TLS proxy's: they are not counted against one address, and the address of the player is
-    /// the last one in their X-Forwarded-For.
-    HttpServer(Api& api, Address address, std::string proxy = {});
+    /// the last one in their X-Forwarded-For. An address of IPv6 counts as its whole /64, which one host may hold.
+    HttpServer(Api& api, Address address, const std::string& proxy = {});
 
     /// Finishes the requests in hand.
     ~HttpServer();
 
     /// With the real port, when the system picked it.
     std::string Url() const { return _address.Url(); }
-
-    /// False once it has stopped serving.
-    bool IsServing() const;
 
 private:
     class Daemon;

@@ -51,11 +51,9 @@ void Serve(const Options& options) {
     const HttpServer server(api, options.Listen, options.Proxy);
     std::cout << server.Url() << '\n' << std::flush;
 
-    const timespec checkEvery{.tv_sec = 1, .tv_nsec = 0};
-    while (sigtimedwait(&stopSignals, nullptr, &checkEvery) < 0) {
-        if (!server.IsServing())
-            throw std::runtime_error("the listening socket failed");
-    }
+    // The event loops serve on their own until they are stopped: there is nothing to watch meanwhile.
+    int stopSignal = 0;
+    sigwait(&stopSignals, &stopSignal);
 }
 
 }

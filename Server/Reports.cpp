@@ -15,10 +15,15 @@ Reports::Reports(Database& database) : _database(database) {
     )");
 }
 
-bool Reports::TryAdd(const Report& report) {
+bool Reports::IsKept(const Report& report) {
     const std::size_t bytes =
         report.PlayerId.size() + report.AppVersion.size() + report.Device.size() + report.Payload.size();
-    if ((report.Kind != "crash" && report.Kind != "night") || bytes > MaxBytes)
+    return (report.Kind == "crash" || report.Kind == "night") && report.PlayerId.size() <= MaxPlayerIdBytes &&
+           bytes <= MaxBytes;
+}
+
+bool Reports::TryAdd(const Report& report) {
+    if (!IsKept(report))
         return false;
 
     _database.Run("INSERT INTO reports VALUES (NULL, strftime('%Y-%m-%dT%H:%M:%SZ'), ?1, ?2, ?3, ?4, ?5)", report.Kind,

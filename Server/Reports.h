@@ -7,6 +7,9 @@
 
 namespace Kovalune::Server {
 
+/// Bytes of a player id. A game's is a GUID of 36; a longer one is nobody's.
+constexpr std::size_t MaxPlayerIdBytes = 64;
+
 /// A crash or a night, as told by a game whose player allows it.
 struct Report {
     std::string_view Kind;
@@ -24,6 +27,9 @@ public:
     static constexpr std::size_t MaxBytes = 20'000;
 
     explicit Reports(Database& database);
+
+    /// Whether `TryAdd` would keep it: of a known kind, and not too long.
+    static bool IsKept(const Report& report);
 
     /// Keeps the report, unless it is of an unknown kind or too long.
     bool TryAdd(const Report& report);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <climits>
+#include <filesystem>
 #include <regex>
 
 namespace Kovalune::Server::Tests {
@@ -204,6 +205,22 @@ TEST_F(ServerApi, ABatchOfReportsCountsThoseThatAreKept) {
     EXPECT_EQ(Accepted("telemetry", {{"events", events}})["accepted"], 2);
 }
 
+TEST_F(ServerApi, OnlyReportsThatAreKeptCountAgainstTheirSender) {
+    // Turned down whatever the shares, and so holding none of them: a kind that is not a game's, an id longer than
+    // any player's, which the server would otherwise have to remember for the hour.
+    const auto batch = [](const std::string& kind, const std::string& playerId) {
+        return Json{{"events", Json::array_t(100, {{"kind", kind}, {"playerId", playerId}, {"payload", "{}"}})}}.dump();
+    };
+    const auto accepted = [&](const std::string& body) {
+        return Json::parse(_api.Handle("POST", "/game/telemetry", body, "10.0.0.1").Body)["accepted"].get<int>();
+    };
+    for (int flood = 0; flood < ReportQuota::PerAddress / 100; ++flood) {
+        EXPECT_EQ(accepted(batch("weather", PlayerId(1))), 0);
+        EXPECT_EQ(accepted(batch("night", std::string(65, 'p') + std::to_string(flood))), 0);
+    }
+    EXPECT_EQ(accepted(batch("night", PlayerId(1))), 20);
+}
+
 TEST(ServerReports, OnlyTheNewestCommittedOnesStay) {
     Database database(":memory:");
     Reports reports(database);
@@ -218,6 +235,26 @@ TEST(ServerReports, OnlyTheNewestCommittedOnesStay) {
     ASSERT_TRUE(oldest.Next());
     EXPECT_EQ(oldest.Int(0), Reports::MaxKept);
     EXPECT_EQ(oldest.Text(1), "1");
+}
+
+TEST(ServerDatabase, EachConnectionCommitsOnlyOnceTheLogIsOnTheDisk) {
+    // Each connection sets this for itself. With less, a power cut could lose what was acknowledged.
+    constexpr int Full = 2;
+    const std::filesystem::path folder = testing::TempDir() + "kovalune-durable-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    {
+        Database writer(folder / "server.db");
+        Database reader(folder / "server.db");
+        for (Database* connection : {&writer, &reader}) {
+            Rows mode = connection->Query("PRAGMA journal_mode");
+            ASSERT_TRUE(mode.Next());
+            EXPECT_EQ(mode.Text(0), "wal");
+            Rows synchronous = connection->Query("PRAGMA synchronous");
+            ASSERT_TRUE(synchronous.Next());
+            EXPECT_EQ(synchronous.Int(0), Full);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ServerBoardKey, NamesARealDayOrWeek) {

@@ -38,9 +38,9 @@ protected:
         Start();
     }
 
-    void Start(std::vector<std::string> arguments = {}) {
+    void Start(std::vector<std::string> arguments = {}, const std::string& listen = "127.0.0.1:0") {
         _server.reset();
-        arguments.insert(arguments.end(), {"--db", _database, "--listen", "127.0.0.1:0"});
+        arguments.insert(arguments.end(), {"--db", _database, "--listen", listen});
         _server = std::make_unique<ServerProcess>(arguments);
         const std::string url = _server->ReadLine();
         _port = std::stoi(url.substr(url.rfind(':') + 1));
@@ -160,6 +160,36 @@ TEST_F(ServerUnderAttack, SlowBodiesTakeBoundedMemory) {
     EXPECT_EQ(StatusOf(Exchange(_port, request, "127.0.4.1")), 400); // read whole, and found not to be JSON
 }
 
+TEST_F(ServerUnderAttack, BodiesOfCountlessPiecesTakeNoMemory) {
+    if (!IsOptimisedRun())
+        GTEST_SKIP() << "run by the optimised build";
+    // Each under 1 MiB, but a value for every two or three bytes, or a million levels deep: read whole, such a body
+    // would take the server fifty times its size.
+    const auto pieces = [](std::string_view head, std::string_view piece, std::string_view tail) {
+        std::string body(head);
+        while (body.size() + piece.size() + tail.size() < Api::MaxBodyBytes)
+            body += piece;
+        return body.substr(0, body.size() - (piece.ends_with(',') ? 1 : 0)) + std::string(tail);
+    };
+    const std::string deep = std::string(Api::MaxBodyBytes / 2, '[') + std::string(Api::MaxBodyBytes / 2, ']');
+    const std::vector<std::string> bodies{deep, pieces("[", "{},", "]"), pieces(R"({"friends":[)", R"("",)", "]}")};
+
+    constexpr int Senders = 32;
+    std::vector<std::jthread> senders;
+    std::atomic<int> refused = 0;
+    for (int n = 0; n < Senders; ++n) {
+        senders.emplace_back([&, n] {
+            for (const std::string& body : bodies)
+                refused += StatusOf(Exchange(_port, Post("ranks/board", body), Sender(n))) == 400 ? 1 : 0;
+        });
+    }
+    senders.clear();
+    EXPECT_EQ(refused, Senders * static_cast<int>(bodies.size()));
+    EXPECT_LT(TimeToAnswer(), 50ms);
+    const auto [now, most] = ResidentMiB();
+    EXPECT_LT(most, 100) << "now " << now << " MiB";
+}
+
 /// Raw requests that a game never sends, and the plain JSON refusal that each gets.
 TEST_F(ServerUnderAttack, RefusesWhatItWillNotReadWithPlainJson) {
     const auto ranges = [](int count) {
@@ -191,6 +221,21 @@ TEST_F(ServerUnderAttack, RefusesWhatItWillNotReadWithPlainJson) {
         const Json body = Json::parse(BodyOf(reply), nullptr, false);
         EXPECT_EQ(body.is_object() ? body.value("error", "") : "", "Le serveur n'a pas pu lire la demande.");
     }
+
+    // A body whose end can be read two ways: a proxy in front may take the other, and what follows it would then be a
+    // request that the proxy never saw, with an address that it never wrote.
+    const std::string hidden(AskRelease);
+    for (const std::string& framing :
+         {"Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()),
+          "Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(hidden.size())}) {
+        const std::string body = framing.starts_with("Transfer") ? "0\r\n\r\n" : "";
+        const std::string reply =
+            Exchange(_port, "POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n\r\n" + body + hidden);
+        EXPECT_EQ(StatusOf(reply), 400) << framing;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << "the hidden request was answered: " << reply;
+        const Json refusal = Json::parse(BodyOf(reply), nullptr, false);
+        EXPECT_EQ(refusal.is_object() ? refusal.value("error", "") : "", "Le serveur n'a pas pu lire la demande.");
+    }
 }
 
 TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
@@ -209,24 +254,40 @@ TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
 }
 
 TEST_F(ServerUnderAttack, AProxyIsManyPlayers) {
-    Start({"--proxy", "127.0.2.9"});
-    constexpr int Connections = 40; // more than one player's
-    std::vector<RawConnection> proxied;
-    for (int n = 0; n < Connections; ++n)
-        proxied.emplace_back(_port, "127.0.2.9");
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(std::ranges::count_if(proxied, [](RawConnection& connection) { return connection.IsHungUp(); }), 0);
+    // Also on a socket of IPv6, where the proxy's IPv4 connections come as ::ffff:127.0.2.9.
+    for (const char* listen : {"127.0.0.1:0", "[::ffff:127.0.0.1]:0"}) {
+        Start({"--proxy", "127.0.2.9"}, listen);
+        constexpr int Connections = 40; // more than one player's
+        std::vector<RawConnection> proxied;
+        for (int n = 0; n < Connections; ++n)
+            proxied.emplace_back(_port, "127.0.2.9");
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(std::ranges::count_if(proxied, [](RawConnection& connection) { return connection.IsHungUp(); }), 0)
+            << listen;
+    }
 
-    // Each player behind it has a share of the reports, and one of them cannot take another's.
-    const auto batch = [](const std::string& player) {
-        const std::string body = Json{{"events", {{{"kind", "night"}, {"payload", "{}"}}}}}.dump();
-        return "POST /game/telemetry HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: 10.0.0.9, " + player +
+    // Each player behind it has a share of the reports, and one of them cannot take another's. A host of IPv6 holds
+    // a whole /64, and has one share for it. A proxy may write its own line after the one that the player made up.
+    const auto batch = [](const std::string& forwarded, int count) {
+        const std::string body =
+            Json{{"events", Json::array_t(static_cast<std::size_t>(count), {{"kind", "night"}, {"payload", "{}"}})}}
+                .dump();
+        return "POST /game/telemetry HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: " + forwarded +
                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     };
-    for (int flood = 0; flood < ReportQuota::PerAddress; ++flood)
-        Exchange(_port, batch("10.0.0.1"), "127.0.2.9");
-    EXPECT_EQ(Json::parse(BodyOf(Exchange(_port, batch("10.0.0.1"), "127.0.2.9")))["accepted"], 0);
-    EXPECT_EQ(Json::parse(BodyOf(Exchange(_port, batch("10.0.0.2"), "127.0.2.9")))["accepted"], 1);
+    const auto accepted = [&](const std::string& forwarded, int count = 1) {
+        return Json::parse(BodyOf(Exchange(_port, batch(forwarded, count), "127.0.2.9")))["accepted"].get<int>();
+    };
+    for (const auto& [flooder, same, other] : {std::tuple{"10.0.0.1", "10.0.0.9, 10.0.0.1", "10.0.0.9, 10.0.0.2"},
+                                               {"2001:db8:0:1::1", "2001:db8:0:1:ffff::2", "2001:db8:0:2::1"}}) {
+        constexpr int AtOnce = 20; // as many as one request may have kept
+        for (int flood = 0; flood < ReportQuota::PerAddress / AtOnce; ++flood) {
+            const std::string madeUp = "10.9.0." + std::to_string(flood);
+            EXPECT_EQ(accepted(madeUp + "\r\nX-Forwarded-For: " + flooder, AtOnce), AtOnce);
+        }
+        EXPECT_EQ(accepted(same), 0) << same;
+        EXPECT_EQ(accepted(other), 1) << other;
+    }
 }
 
 TEST_F(ServerUnderAttack, StopsWhenClientsLeaveBeforeTheirReply) {
