@@ -22,8 +22,8 @@ public:
     /// a short default.
     void Play(Core::SoundId id, float gain = 1, float minInterval = -1);
 
-    /// The same, on the sample of `at` on the audio clock, which must be at least `Lead()` from now for the sound to
-    /// start on its own sample rather than at once.
+    /// The same, on the sample of `at` on the audio clock. Handed in `Lead()` ahead of its time, a sound starts on that
+    /// very sample; too late for it, at once.
     void PlayAt(Core::SoundId id, double at, float gain = 1, float minInterval = -1);
 
     /// In seconds: a frame or two and the device's buffer, as the drum has.
