@@ -13,14 +13,6 @@ constexpr double LeadInSeconds = 0.1; // so that the frame that builds a night d
 constexpr float StrongHeartbeat = 0.9f;
 constexpr float WeakHeartbeat = 0.6f;
 
-// A step is handed to the mixer two frames and a buffer before its time, with a quarter of a frame to spare: a screen
-// that misses one refresh then loses no stroke. The frame is the longest seen lately, forgotten by half in about two
-// seconds at 60 frames a second; a stall longer than the cap loses the steps it passes over rather than holding every
-// step that far ahead.
-constexpr double LeadFrames = 2.25;
-constexpr double FrameMemory = 0.995;
-constexpr double LongestFrameLead = 0.1;
-
 }
 
 void DrumConductor::OnCreate() {
@@ -83,7 +75,7 @@ double DrumConductor::SecondsToNearestBeat() const {
 
 void DrumConductor::Update() {
     // Frames are measured whether or not the drum plays, so that it knows them when it begins.
-    _longestFrame = std::max(std::min<double>(Time().UnscaledDelta(), LongestFrameLead), _longestFrame * FrameMemory);
+    _lead.SeeFrame(Time().UnscaledDelta());
     if (!_clock)
         return;
     if (Time().Scale() <= 0) {
@@ -93,7 +85,8 @@ void DrumConductor::Update() {
         return;
     }
 
-    QueueSteps(Now() + LeadFrames * _longestFrame + Host().Audio().BufferSeconds());
+    // A stall longer than the lead's cap loses the steps it passes over.
+    QueueSteps(Now() + _lead.Seconds(Host().Audio()));
 
     // Only the newest step heard counts: a beat that a slow frame passed over raises nothing.
     const int stepsPerBeat = _pattern->StepsPerBeat();

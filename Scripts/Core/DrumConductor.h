@@ -4,6 +4,7 @@
 #include "Scripts/Core/BeatClock.h"
 #include "Scripts/Core/Music/RhythmPattern.h"
 #include "Scripts/Core/SoundBank.h"
+#include "Scripts/Core/SoundLead.h"
 
 #include <optional>
 
@@ -102,7 +103,7 @@ private:
     std::optional<BeatClock> _clock; // only while running
     int _lastStep = -1;              // the last step heard
     int _queuedStep = -1;            // the last step handed to the mixer, or passed over
-    double _longestFrame = 1.0 / 30; // seconds, lately; a guess until frames are seen
+    SoundLead _lead;
     float _volume = 1;
     float _intensity = 0;
     DrumMode _mode = DrumMode::Night;
