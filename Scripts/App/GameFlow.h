@@ -135,6 +135,8 @@ private:
     void ShowLibrary();
     void ShowSettings();
     void ShowSplash();
+    /// Whether a night (paused too) or the festival holds the screen, where no notice may come.
+    bool IsPlaying() const;
     void ShowNotice(std::string_view title, std::string text);
     void ReturnToLibrary();
 

@@ -195,16 +195,14 @@ void GameFlow::RemoveFriend(std::string_view code) {
     }
 }
 
-/// The answer may take twenty seconds. It is dropped once the player has left the settings, perhaps for a night.
+/// The answer may take twenty seconds, and is given on whatever page the player has gone to meanwhile.
 Task<> GameFlow::Recover(std::string typedCode) {
     _ui->Settings.ShowCloudStatus("Recherche de la partie...");
     try {
         const PlayerProfile restored = co_await _online->Cloud.Restore(typedCode);
-        if (_ui->Settings.IsVisible())
-            ConfirmRecovery(restored);
+        ConfirmRecovery(restored);
     } catch (const ServerException& failure) {
-        if (_ui->Settings.IsVisible())
-            ShowNotice("Reprise impossible", failure.what());
+        ShowNotice("Reprise impossible", failure.what());
     }
 }
 
@@ -213,6 +211,9 @@ void GameFlow::ConfirmRecovery(const PlayerProfile& restored) {
         ShowNotice("Déjà là", "Ce code est celui de la partie de ce téléphone.");
         return;
     }
+    // Not over a night or the festival either: taking the other game there would drop the night's season.
+    if (IsPlaying())
+        return;
     Present("Reprendre cette partie ?", NameOf(restored.Account),
             {
                 UI::Texts::Count(restored.Cowries, "cauri", "cauris") + ", " +
