@@ -3,6 +3,7 @@
 #include "Scripts/Guardian/GuardianController.h"
 #include "Scripts/Run/NightClock.h"
 #include "Scripts/Run/NightDirector.h"
+#include "Scripts/Run/Progress/Calendars.h"
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/LogWatch.h"
 
@@ -142,6 +143,32 @@ TEST(Seasons, APeaceWelcomesItsGuardianAndCowriesNeverOverflow) {
     EXPECT_TRUE(game.Shows("Nouveau dans ta confrérie : Le Passeur de Ganvié"));
     EXPECT_TRUE(game.Saved().OwnsGuardian("passeur-ganvie"));
     EXPECT_EQ(game.Saved().Cowries, std::numeric_limits<int>::max());
+}
+
+TEST(Seasons, AVillageIsNamedWholeWhereItsTwoNamesAreOne) {
+    const Village::VillageCatalog& catalog = Tests::QuietData().Villages;
+    const Village::VillageDefinition& portoNovo = *catalog.Find("Porto-Novo");
+    QuickGame::Profile profile = QuickGame::Initiate();
+    profile.UnlockVillage("Porto-Novo");
+    profile.RecordNight("Porto-Novo", portoNovo.NightsToComplete - 1, true, portoNovo.NightsToComplete);
+    QuickGame game(profile);
+    game.Tap("Veiller ce soir");
+    game.HoldNight();
+    EXPECT_TRUE(game.Shows("La route s'ouvre vers Abomey-Calavi (Abomey-Calavi)"));
+
+    // The first week from the game's first day whose village has one name.
+    const std::vector<Village::VillageDefinition>& villages = catalog.Villages();
+    std::chrono::local_days week{std::chrono::year(2026) / std::chrono::March / 11};
+    const auto villageOf = [&] {
+        return villages[Run::Progress::WeeklyNights::VillageIndex(week, static_cast<int>(villages.size()))];
+    };
+    for (int weeks = 0; villageOf().LocalName != villageOf().FrenchName; ++weeks) {
+        ASSERT_LT(weeks, 200);
+        week += std::chrono::weeks(1);
+    }
+    game.Host().SetUtcNow(std::chrono::sys_days(week.time_since_epoch()));
+    game.Walk({"Voir les villages", "Retour", "Sept nuits"});
+    EXPECT_TRUE(game.Shows("Les sept nuits", fmt::format("{0} ({0})", villageOf().LocalName)));
 }
 
 TEST(Seasons, TheSecondBreathIsPaidForAndServesOnce) {
