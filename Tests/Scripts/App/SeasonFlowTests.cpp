@@ -132,12 +132,16 @@ TEST(Seasons, LeadFromTheFirstNightToThePeaceWhichPaysOnce) {
     EXPECT_EQ(game.Saved().Cowries, cowries + 175);
 }
 
+/// That profile, with every night of the village held but the last.
+QuickGame::Profile BeforeLastNight(QuickGame::Profile profile, const std::string& village) {
+    const int nights = Tests::QuietData().Villages.Find(village)->NightsToComplete;
+    profile.UnlockVillage(village);
+    profile.RecordNight(village, nights - 1, true, nights);
+    return profile;
+}
+
 TEST(Seasons, APeaceWelcomesItsGuardianAndCowriesNeverOverflow) {
-    const Village::VillageDefinition& ganvie = *Tests::QuietData().Villages.Find("Ganvié");
-    QuickGame::Profile rich = QuickGame::Owning(std::numeric_limits<int>::max() - 1);
-    rich.UnlockVillage("Ganvié");
-    rich.RecordNight("Ganvié", ganvie.NightsToComplete - 1, true, ganvie.NightsToComplete);
-    QuickGame game(rich);
+    QuickGame game(BeforeLastNight(QuickGame::Owning(std::numeric_limits<int>::max() - 1), "Ganvié"));
     game.Tap("Veiller ce soir");
     game.HoldNight();
     EXPECT_TRUE(game.Shows("Nouveau dans ta confrérie : Le Passeur de Ganvié"));
@@ -147,11 +151,7 @@ TEST(Seasons, APeaceWelcomesItsGuardianAndCowriesNeverOverflow) {
 
 TEST(Seasons, AVillageIsNamedWholeWhereItsTwoNamesAreOne) {
     const Village::VillageCatalog& catalog = Tests::QuietData().Villages;
-    const Village::VillageDefinition& portoNovo = *catalog.Find("Porto-Novo");
-    QuickGame::Profile profile = QuickGame::Initiate();
-    profile.UnlockVillage("Porto-Novo");
-    profile.RecordNight("Porto-Novo", portoNovo.NightsToComplete - 1, true, portoNovo.NightsToComplete);
-    QuickGame game(profile);
+    QuickGame game(BeforeLastNight(QuickGame::Initiate(), "Porto-Novo"));
     game.Tap("Veiller ce soir");
     game.HoldNight();
     EXPECT_TRUE(game.Shows("La route s'ouvre vers Abomey-Calavi (Abomey-Calavi)"));
