@@ -135,6 +135,8 @@ private:
     void ShowLibrary();
     void ShowSettings();
     void ShowSplash();
+    /// Whether a night (paused too) or the festival holds the screen, where no notice may come.
+    bool IsPlaying() const;
     void ShowNotice(std::string_view title, std::string text);
     void ReturnToLibrary();
 
@@ -184,11 +186,10 @@ private:
     void ShowWeekly();
     void StartWeekly();
     void ContinueWeekly(const Run::NightResult& result);
-    int RecordWeek(const Run::Progress::Season& season);
     std::optional<std::string> NextOffering(int nightsHeld) const;
     void ConfirmStopWeekly();
     void FinishWeekly();
-    Actions RankedResultActions(UI::RankedBoard board, Core::LocalTime began);
+    Actions RankedResultActions(UI::RankedBoard board);
 
     // Teaching.cpp: the practice night and the one-time tips.
     bool MustLearn() const { return !_profile.FirstRoundDone && _profile.TotalNightsSurvived == 0; }
@@ -232,8 +233,7 @@ private:
     void FlushOnline();
     Engine::Task<> SubmitScore(std::string board, int score);
     Engine::Task<> SubmitPendingScores();
-    /// Today's boards; or, just after a run that began at `began`, that run's own board in place of today's.
-    void ShowRanks(UI::RankedBoard board, std::optional<Core::LocalTime> began = std::nullopt);
+    void ShowRanks(UI::RankedBoard board);
     Engine::Task<> LoadBoard();
     void Rename(int title, int place);
     Engine::Task<> SendName(int previousTitle, int previousPlace);
@@ -271,10 +271,7 @@ private:
     std::shared_ptr<Run::Progress::IProfileStore> _store;
     Run::Progress::PlayerProfile _profile;
     std::optional<Run::Progress::Season> _season;
-    Core::LocalTime _dailyStart;  // a daily night counts, whole, for the day on which it began
     Core::LocalTime _weeklyStart; // a weekly run counts for the week in which it began
-    int _weeklyBestBefore = 0;    // the week's best score when the run began, to tell a new record
-    int _weeklyPaid = 0;          // cowries of the week's offerings that the run has paid so far
 
     Engine::Handle<Run::Training::FirstRoundStage> _round;
     Action _afterRound;
@@ -282,12 +279,7 @@ private:
 
     std::unique_ptr<OnlineServices> _online;
     std::set<std::string> _settledScores; // accepted or refused by the server: not to be sent again
-    struct RunBoard {
-        UI::RankedBoard Board;
-        Core::LocalTime Began;
-    };
-    std::optional<RunBoard> _ranksRun; // the run whose own board the ranks page shows, if any
-    std::string _publishedPage;        // of the latest release
+    std::string _publishedPage;           // of the latest release
 
     std::unique_ptr<UpdateServices> _updates;
     std::unique_ptr<Clips::TranceClipRecorder> _clips; // null on a device that cannot film

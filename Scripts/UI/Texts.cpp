@@ -17,7 +17,7 @@ std::string WeeklyScore(int score) {
 }
 
 std::string BothNames(std::string_view local, std::string_view french) {
-    return local == french ? std::string(local) : fmt::format("{} ({})", local, french);
+    return fmt::format("{} ({})", local, french);
 }
 
 std::string SeasonPoint(int night, int boCount) {

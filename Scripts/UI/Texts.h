@@ -12,7 +12,7 @@ std::string Count(int count, std::string_view singular, std::string_view plural)
 std::string WeeklyScore(int score);
 /// How far a kept season has come: "nuit 3", "nuit 4, 2 bo attachés".
 std::string SeasonPoint(int night, int boCount);
-/// "Xɔgbonu (Porto-Novo)", but "Parakou" alone where the two names are one.
+/// "Xɔgbonu (Porto-Novo)", and "Parakou (Parakou)" too: both names are always written.
 std::string BothNames(std::string_view local, std::string_view french);
 
 }

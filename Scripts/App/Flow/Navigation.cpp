@@ -224,9 +224,26 @@ bool GameFlow::IsSplashShown() const {
     return _ui && _ui->Splash->HasRoot();
 }
 
-/// Only the settings page has notices to give.
+/// A paused night counts as played: leaving its pause dialog any other way than by resuming would leave the
+/// game frozen.
+bool GameFlow::IsPlaying() const {
+    return _state == GameState::Night || _state == GameState::Paused || _state == GameState::Festival;
+}
+
+/// Over whatever page the player has gone to meanwhile, and back to it.
 void GameFlow::ShowNotice(std::string_view title, std::string text) {
-    Present(title, "", {std::move(text)}, {Primary("Continuer", &GameFlow::ShowSettings)});
+    if (IsPlaying())
+        return;
+    UI::MessageAction back = Primary("Continuer", &GameFlow::GoHome);
+    if (_ui->Confrerie.IsVisible())
+        back = Primary("Continuer", &GameFlow::ShowConfrerie);
+    else if (_ui->Shop.IsVisible())
+        back = Primary("Continuer", &GameFlow::ShowShop);
+    else if (_ui->Settings.IsVisible())
+        back = Primary("Continuer", &GameFlow::ShowSettings);
+    else if (_ui->Ranks.IsVisible())
+        back = {"Continuer", [this] { ShowOnly(&_ui->Ranks); }, true}; // as it was left, not loaded again
+    Present(title, "", {std::move(text)}, {std::move(back)});
 }
 
 /// By way of home, which puts the village back to sleep.

@@ -102,19 +102,16 @@ Task<> GameFlow::SubmitScore(std::string board, int score) {
         Engine::Log::Warning("[Classement] {}", failure->what());
 }
 
+/// Only today's score and this week's best: what an earlier day or week left unsettled stays unsent.
 Task<> GameFlow::SubmitPendingScores() {
-    // A run counts for the day or the week in which it began, so one that crossed midnight belongs to the last one.
     const Core::LocalTime now = Now();
-    for (const Core::LocalTime day : {now - std::chrono::days(1), now})
-        if (_profile.HasPlayedDaily(DailyNight::Key(day)))
-            co_await SubmitScore(DailyNight::BoardKey(day), _profile.Daily.Score);
-    for (const Core::LocalTime week : {now - std::chrono::weeks(1), now})
-        if (const int best = _profile.WeeklyBest(WeeklyNights::Key(week)); best > 0)
-            co_await SubmitScore(WeeklyNights::BoardKey(week), best);
+    if (_profile.HasPlayedDaily(DailyNight::Key(now)))
+        co_await SubmitScore(DailyNight::BoardKey(now), _profile.Daily.Score);
+    if (const int best = _profile.WeeklyBest(WeeklyNights::Key(now)); best > 0)
+        co_await SubmitScore(WeeklyNights::BoardKey(now), best);
 }
 
-void GameFlow::ShowRanks(RankedBoard board, std::optional<Core::LocalTime> began) {
-    _ranksRun = began ? std::optional(RunBoard{board, *began}) : std::nullopt;
+void GameFlow::ShowRanks(RankedBoard board) {
     Enter(GameState::Menu);
     _ui->Ranks.Open(board, _profile);
     ShowOnly(&_ui->Ranks);
@@ -125,8 +122,7 @@ Task<> GameFlow::LoadBoard() {
     UI::RanksScreen& ranks = _ui->Ranks;
     const RankedBoard board = ranks.Board();
     const bool weekly = board == RankedBoard::Weekly;
-    // A run's own board is that of the day or week in which it began; the other one is today's.
-    const Core::LocalTime now = _ranksRun && _ranksRun->Board == board ? _ranksRun->Began : Now();
+    const Core::LocalTime now = Now();
     const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(now));
     ranks.SetCaption(
         weekly ? fmt::format("Sept nuits à {}, {}", WeeklyVillage(now).LocalName, WeeklyNights::Rule(now).Title)
@@ -199,16 +195,14 @@ void GameFlow::RemoveFriend(std::string_view code) {
     }
 }
 
-/// The answer may take twenty seconds. It is dropped once the player has left the settings, perhaps for a night.
+/// The answer may take twenty seconds, and is given on whatever page the player has gone to meanwhile.
 Task<> GameFlow::Recover(std::string typedCode) {
     _ui->Settings.ShowCloudStatus("Recherche de la partie...");
     try {
         const PlayerProfile restored = co_await _online->Cloud.Restore(typedCode);
-        if (_ui->Settings.IsVisible())
-            ConfirmRecovery(restored);
+        ConfirmRecovery(restored);
     } catch (const ServerException& failure) {
-        if (_ui->Settings.IsVisible())
-            ShowNotice("Reprise impossible", failure.what());
+        ShowNotice("Reprise impossible", failure.what());
     }
 }
 
@@ -217,6 +211,9 @@ void GameFlow::ConfirmRecovery(const PlayerProfile& restored) {
         ShowNotice("Déjà là", "Ce code est celui de la partie de ce téléphone.");
         return;
     }
+    // Not over a night or the festival either: taking the other game there would drop the night's season.
+    if (IsPlaying())
+        return;
     Present("Reprendre cette partie ?", NameOf(restored.Account),
             {
                 UI::Texts::Count(restored.Cowries, "cauri", "cauris") + ", " +

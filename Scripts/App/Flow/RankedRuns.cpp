@@ -54,25 +54,24 @@ void GameFlow::StartDaily() {
                 {Primary("Retour", &GameFlow::GoHome)});
         return;
     }
-    _dailyStart = now;
     _season.emplace(DailyVillage(now), DailyNight::NightNumber, DailyNight::Seed(now), SeasonKind::Daily);
     NewClipRun();
     BeginCurrentNight();
 }
 
-/// The night counts for the day on which it began, even when it ends after midnight: it was that day's village
-/// and seed, so its score belongs on that day's board, and the next day's night is still to be played.
+/// The night counts for the day on which it ends, also when it began before midnight.
 void GameFlow::FinishDaily(const Run::NightResult& result) {
-    _profile.RecordDaily(DailyNight::Key(_dailyStart), result.Cowries());
+    const LocalTime now = Now();
+    _profile.RecordDaily(DailyNight::Key(now), result.Cowries());
     Save();
-    SubmitScore(DailyNight::BoardKey(_dailyStart), result.Cowries());
+    SubmitScore(DailyNight::BoardKey(now), result.Cowries());
 
     const VillageDefinition& village = _season->Village();
     _season.reset();
     Present(result.Survived() ? "Le coq a chanté" : "Personne n'est dedans", "Nuit du jour à " + village.LocalName,
             {fmt::format("Score : {} cauris", result.Cowries()),
              fmt::format("Record : {} cauris", _profile.Daily.BestEver), "Reviens demain pour une nouvelle nuit."},
-            RankedResultActions(RankedBoard::Daily, _dailyStart));
+            RankedResultActions(RankedBoard::Daily));
 }
 
 std::string GameFlow::WeeklyDetail(LocalTime now) const {
@@ -107,17 +106,14 @@ void GameFlow::ShowWeekly() {
 
 void GameFlow::StartWeekly() {
     _weeklyStart = Now();
-    _weeklyBestBefore = _profile.WeeklyBest(WeeklyNights::Key(_weeklyStart));
-    _weeklyPaid = 0;
     _season.emplace(WeeklyVillage(_weeklyStart), 1, WeeklyNights::Seed(_weeklyStart), SeasonKind::Weekly);
     NewClipRun();
     BeginCurrentNight();
 }
 
-/// Each night's end is written with its cowries in one save, the run's standing in the week with it: the nights
-/// held so far count, and their offerings are paid, even if the game is killed on the dialog that follows.
+/// The run itself lives in memory only, and counts for the week once it is finished. What the night has just
+/// credited to the profile is saved at once, so that a kill on the dialog that follows loses none of it.
 void GameFlow::ContinueWeekly(const Run::NightResult& result) {
-    RecordWeek(*_season);
     Save();
     if (!result.Survived()) {
         PresentDefeat(result);
@@ -154,33 +150,28 @@ void GameFlow::FinishWeekly() {
         return;
     }
 
+    const std::string week = WeeklyNights::Key(_weeklyStart);
     const int nights = season->NightsSurvived();
-    const int score = RecordWeek(*season);
+    const int score = WeeklyNights::Score(nights, season->CowriesEarned());
+    const int previousBest = _profile.WeeklyBest(week);
+    const int paid = _profile.RecordWeekly(week, nights, score, WeeklyNights::Rewards);
     Save();
     SubmitScore(WeeklyNights::BoardKey(_weeklyStart), score);
 
     Lines lines{NightsHeld(nights) + ", " + Count(season->CowriesEarned(), "cauri gagné", "cauris gagnés")};
-    if (_weeklyPaid > 0)
-        lines.push_back(fmt::format("Offrande de la semaine : {} cauris", _weeklyPaid));
-    lines.push_back(_weeklyBestBefore < score ? "Nouveau record de la semaine"
-                                              : "Ton record : " + UI::Texts::WeeklyScore(_weeklyBestBefore));
+    if (paid > 0)
+        lines.push_back(fmt::format("Offrande de la semaine : {} cauris", paid));
+    lines.push_back(previousBest < score ? "Nouveau record de la semaine"
+                                         : "Ton record : " + UI::Texts::WeeklyScore(previousBest));
     Present(nights >= WeeklyNights::Nights ? "Les sept nuits sont tenues" : "Fin des sept nuits",
             fmt::format("{}, {}", season->Village().LocalName, WeeklyNights::Rule(_weeklyStart).Title), lines,
-            RankedResultActions(RankedBoard::Weekly, _weeklyStart));
+            RankedResultActions(RankedBoard::Weekly));
 }
 
-/// Counts the run as it stands for its week, paying the offerings that it has newly reached. Gives its score.
-int GameFlow::RecordWeek(const Run::Progress::Season& season) {
-    const int score = WeeklyNights::Score(season.NightsSurvived(), season.CowriesEarned());
-    _weeklyPaid +=
-        _profile.RecordWeekly(WeeklyNights::Key(_weeklyStart), season.NightsSurvived(), score, WeeklyNights::Rewards);
-    return score;
-}
-
-/// The board is the run's own, even when the day or the week has changed since it began.
-GameFlow::Actions GameFlow::RankedResultActions(RankedBoard board, LocalTime began) {
-    return WithShare({{"Le classement", [this, board, began] { ShowRanks(board, began); }, true},
-                      Secondary("Accueil", &GameFlow::GoHome)});
+/// The ranks open on today's board, as from the home screen.
+GameFlow::Actions GameFlow::RankedResultActions(RankedBoard board) {
+    return WithShare(
+        {{"Le classement", [this, board] { ShowRanks(board); }, true}, Secondary("Accueil", &GameFlow::GoHome)});
 }
 
 }

@@ -111,9 +111,9 @@ Task<> CloudSave::UnderWay() {
         co_await _scene.Routines().NextFrame();
 }
 
+/// One request at a time: a push that finds one under way does nothing, and what has changed since waits for the
+/// next push.
 Task<> CloudSave::Push(bool now) {
-    if (now && IsBusy())
-        _pushFollows = true;
     if (!(now ? CanUpload() : IsDue()))
         co_return;
     _lastAttempt = _host.Seconds();
@@ -140,7 +140,8 @@ Task<bool> CloudSave::Attempt(Task<> (CloudSave::*operation)(Identity)) {
         _problem.clear();
         succeeded = sender == InPlay();
     } catch (const ServerException& failure) {
-        _dirty = true;
+        if (operation == &CloudSave::Upload)
+            _dirty = true; // for the next push; a failed registration leaves the copy as changed as it was
         _problem = failure.IsOffline() || sender != InPlay() ? "" : failure.what();
         Engine::Log::Warning("[Sauvegarde] {}", failure.what());
     } catch (...) {
@@ -148,8 +149,6 @@ Task<bool> CloudSave::Attempt(Task<> (CloudSave::*operation)(Identity)) {
     }
     attempt.reset();
     OnChanged.Raise();
-    if (std::exchange(_pushFollows, false))
-        Push(true);
     if (unexpected)
         std::rethrow_exception(unexpected);
     co_return succeeded;

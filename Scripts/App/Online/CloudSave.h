@@ -49,8 +49,7 @@ public:
     /// True when the server holds the account now.
     Engine::Task<bool> Reclaim();
 
-    /// Uploads the profile if it has changed; `now` skips the wait between uploads, and when a request is already
-    /// under way, makes the upload follow it.
+    /// Uploads the profile if it has changed and nothing is under way; `now` skips the wait between uploads.
     Engine::Task<> Push(bool now);
 
     /// Fetches the game of a recovery code, and changes nothing. Fails with a `ServerException`.
@@ -88,7 +87,6 @@ private:
     std::function<bool()> _writeLocal;
     std::string _storedCode; // the recovery code last seen written to the disk
     bool _dirty = true;
-    bool _pushFollows = false;    // an urgent push is waiting for the attempt under way
     std::weak_ptr<bool> _attempt; // held by the attempt under way, so that a cancelled one lets go too
     double _lastAttempt = -std::numeric_limits<double>::infinity(); // on the host's clock
     std::string _problem;                                           // the last refusal; being offline is not one

@@ -317,16 +317,66 @@ protected:
     const std::shared_ptr<Engine::StandInNetwork> Network = std::make_shared<Engine::StandInNetwork>();
 };
 
-TEST_F(LateAnswers, ARecoveryNeverCoversANight) {
-    for (const HttpReply& reply : {OtherGame, Refusal}) {
+TEST_F(LateAnswers, ARecoveryIsAnsweredOnAnyPageAndLeadsBackThere) {
+    const HttpReply sameGame = HttpReply::Answer(
+        200, fmt::format(R"({{"playerId": "{}", "friendCode": "7K2M9Q", "save": "{{}}"}})", Kossi.Player().PlayerId));
+    struct Case {
+        std::optional<std::string_view> away; // the page the player went to from home, meanwhile
+        HttpReply reply;
+        std::string_view title;
+        std::string_view action;
+        std::string_view there; // shown once the action is taken
+    };
+    const Case cases[] = {
+        {std::nullopt, Refusal, "Reprise impossible", "Continuer", "Veiller ce soir"},
+        {"Boutique", sameGame, "Déjà là", "Continuer", "Tabliers"},
+        {"Réglages", Refusal, "Reprise impossible", "Continuer", "Sauvegarde en ligne"},
+        {"Classements", sameGame, "Déjà là", "Continuer", "Mes amis"},
+        {"Bibliothèque", OtherGame, "Reprendre cette partie ?", "Annuler", "Sauvegarde en ligne"},
+    };
+    const auto boardsAsked = [&] {
+        return std::ranges::count_if(Network->Requests(),
+                                     [](const auto& asked) { return asked.Url.ends_with("board"); });
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.title);
         Network->AnswerAll(std::nullopt);
         Kossi.Tap("Réglages");
         AskToRecover(Kossi, Afi.Player().Account.RecoveryCode);
-        EXPECT_TRUE(Kossi.Shows("Recherche de la partie..."));
-        Kossi.Walk({"Retour", "Veiller ce soir"});
-        Answer("restore", reply);
-        EXPECT_THAT(Kossi.Buttons(), ElementsAre("II"));
-        Kossi.Walk({"II", "Quitter la nuit"});
+        Kossi.Tap("Retour");
+        if (sample.away)
+            Kossi.Tap(*sample.away);
+        Answer("restore", sample.reply);
+        EXPECT_TRUE(Kossi.Shows(sample.title));
+        const auto boards = boardsAsked();
+        Kossi.Tap(sample.action);
+        Kossi.Frames(4);
+        EXPECT_TRUE(Kossi.Shows(sample.there));
+        EXPECT_EQ(boardsAsked(), boards) << "the ranks are shown as they were left";
+        if (!Kossi.IsHome())
+            Kossi.Press(Engine::Key::Back);
+    }
+}
+
+TEST_F(LateAnswers, ARecoveryNeverCoversANightEvenPaused) {
+    for (const bool paused : {false, true}) {
+        for (const HttpReply& reply : {OtherGame, Refusal}) {
+            Network->AnswerAll(std::nullopt);
+            Kossi.Tap("Réglages");
+            AskToRecover(Kossi, Afi.Player().Account.RecoveryCode);
+            EXPECT_TRUE(Kossi.Shows("Recherche de la partie..."));
+            Kossi.Walk({"Retour", "Veiller ce soir"});
+            if (paused)
+                Kossi.Tap("II");
+            Answer("restore", reply);
+            if (paused)
+                EXPECT_THAT(Kossi.Buttons(), ElementsAre("II", "Reprendre", "Quitter la nuit"));
+            else
+                EXPECT_THAT(Kossi.Buttons(), ElementsAre("II"));
+            if (!paused)
+                Kossi.Tap("II");
+            Kossi.Tap("Quitter la nuit");
+        }
     }
 }
 

@@ -188,21 +188,30 @@ TEST(CloudSave, UploadsOnlyChangesAndTriesAgainAfterARefusal) {
     EXPECT_EQ(phone.Cloud.Status(), "Sauvegardée en ligne le 12/03 à 00:30.");
     EXPECT_EQ(attempts, 4);
     EXPECT_EQ(network.Requests().size(), 4u);
+
+    // Only an upload that fails leaves the copy to be sent again; a registration that fails does not.
+    network.AnswerAll(HttpReply::Answer(500, R"({"error":"Disque plein."})"));
+    EXPECT_FALSE(phone.Await(phone.Cloud.Reclaim()));
+    phone.Stage.Seconds(CloudSave::SecondsBetweenUploads + 1);
+    EXPECT_FALSE(phone.Cloud.IsDue());
 }
 
-TEST(CloudSave, QuittingDuringAnUploadStillSendsTheLastChange) {
+TEST(CloudSave, AChangeDuringAnUploadWaitsForTheNextPush) {
     const Tests::LocalServer server;
     Phone phone(server.Url());
+    Phone other(server.Url());
     phone.Await(phone.Cloud.EnsureAccount());
-    phone.Cloud.Push(false);
+    const Engine::Task<> first = phone.Cloud.Push(false);
 
     phone.Profile.Earn(321);
     phone.Cloud.MarkChanged();
-    phone.Cloud.Push(true);
-    phone.Stage.Runtime().Quit();
+    phone.Await(phone.Cloud.Push(true)); // finds the first one under way, and does nothing
+    phone.Await(first);
+    const std::string code = phone.Profile.Account.RecoveryCode;
+    EXPECT_EQ(other.Await(other.Cloud.Restore(code)).Cowries, 0);
 
-    Phone other(server.Url());
-    EXPECT_EQ(other.Await(other.Cloud.Restore(phone.Profile.Account.RecoveryCode)).Cowries, 321);
+    phone.Await(phone.Cloud.Push(true));
+    EXPECT_EQ(other.Await(other.Cloud.Restore(code)).Cowries, 321);
 }
 
 TEST(CloudSave, ANameChosenDuringTheRegistrationReachesTheServer) {

@@ -1,9 +1,12 @@
+#include "Engine/Base/Json.h"
 #include "Scripts/Guardian/GuardianController.h"
 #include "Scripts/Run/NightDirector.h"
+#include "Scripts/Run/Online/ServerRecords.h"
 #include "Scripts/Run/Progress/Calendars.h"
-#include "Scripts/UI/Texts.h"
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/Server/LocalServer.h"
+
+#include <httplib.h>
 
 namespace Kovalune::App {
 namespace {
@@ -17,7 +20,16 @@ namespace WeeklyNights = Run::Progress::WeeklyNights;
 constexpr year_month_day Today = 2026y / March / 11;
 constexpr year_month_day NextMonday = 2026y / March / 16;
 
-TEST(DailyNight, IsPlayedOnceADayAndCountsWholeForTheDayOnWhichItBegan) {
+/// The board as the server holds it, asked as a stranger would.
+Run::Online::BoardResponse BoardOf(const Tests::LocalServer& server, const std::string& board) {
+    httplib::Client client(server.Url());
+    const httplib::Result reply =
+        client.Post("/game/ranks/board", Engine::ToJson(Run::Online::BoardRequest{board}), "application/json");
+    EXPECT_TRUE(reply && reply->status == 200);
+    return reply ? Engine::FromJson<Run::Online::BoardResponse>(reply->body) : Run::Online::BoardResponse{};
+}
+
+TEST(DailyNight, IsPlayedOnceADayAndCountsForTheDayOnWhichItEnds) {
     QuickGame game;
     game.Walk({"Veiller ce soir", "II", "Quitter la nuit"});
     const Run::Progress::SavedSeason kept = game.Saved().CurrentSeason;
@@ -31,34 +43,23 @@ TEST(DailyNight, IsPlayedOnceADayAndCountsWholeForTheDayOnWhichItBegan) {
     game.Tap("Nuit du jour");
     EXPECT_TRUE(game.Shows("Tu as déjà veillé cette nuit."));
 
-    // Begun on Thursday the 12th five seconds before midnight, lost on Friday.
     game.Host().SetUtcNow(sys_days(Today) + days(2) - 5s);
     game.Walk({"Retour", "Nuit du jour"});
-    EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260312 ^ (5 * 7919));
     game.Seconds(5);
     game.LoseVillage();
     EXPECT_TRUE(game.Shows("Personne n'est dedans", "Score : 0 cauris", fmt::format("Record : {} cauris", score)));
     EXPECT_THAT(game.Buttons(), ElementsAre("Le classement", "Accueil"));
-    EXPECT_EQ(game.Saved().Daily.Date, "2026-03-12");
+    EXPECT_EQ(game.Saved().Daily.Date, "2026-03-13");
     EXPECT_EQ(game.Saved().Cowries, score);
     EXPECT_EQ(game.Saved().CurrentSeason, kept);
 
     game.Tap("Le classement");
-    EXPECT_TRUE(game.Shows("Nuit du 12/03 à", "Les classements ne sont pas disponibles dans cette version."));
+    EXPECT_TRUE(game.Shows("Nuit du 13/03 à", "Les classements ne sont pas disponibles dans cette version."));
     game.Press(Engine::Key::Back);
     EXPECT_TRUE(game.IsHome());
-    EXPECT_FALSE(game.Shows("Fait :"));
-
-    game.Tap("Nuit du jour"); // Friday's own night
-    ASSERT_TRUE(game.Flow().Season());
-    EXPECT_EQ(game.Flow().Season()->NightSeed(), 20260313 ^ (5 * 7919));
-    game.HoldNight();
-    EXPECT_EQ(game.Saved().Daily.Date, "2026-03-13");
-    game.Walk({"Le classement"});
-    EXPECT_TRUE(game.Shows("Nuit du 13/03 à"));
 }
 
-TEST(DailyNight, BegunBeforeMidnightIsRankedOnItsOwnDaysBoardAndNoOther) {
+TEST(DailyNight, EndedAfterMidnightIsRankedOnTheNewDaysBoard) {
     Tests::LocalServer server;
     GameData data = Tests::QuietData();
     data.Online.FunctionsUrl = server.Url();
@@ -67,7 +68,7 @@ TEST(DailyNight, BegunBeforeMidnightIsRankedOnItsOwnDaysBoardAndNoOther) {
     for (QuickGame* game : {&afi, &kossi})
         game->Hurry([game] { return game->Player().Account.Registered; });
 
-    // Wednesday's night ends on Thursday, while the server is away.
+    // Wednesday's night ends on Thursday, while the server is away: its score waits, and goes to Thursday's board.
     afi.Host().SetUtcNow(sys_days(Today) + days(1) - 5s);
     afi.Tap("Nuit du jour");
     afi.Seconds(5);
@@ -75,18 +76,15 @@ TEST(DailyNight, BegunBeforeMidnightIsRankedOnItsOwnDaysBoardAndNoOther) {
     const int score = afi.HoldNight().Cowries();
     server.Start();
     afi.Tap("Le classement");
-    EXPECT_TRUE(afi.ComesToShow(fmt::format("1er sur 1, {} cauris", score), "Nuit du 11/03"));
+    EXPECT_TRUE(afi.ComesToShow(fmt::format("1er sur 1, {} cauris", score), "Nuit du 12/03"));
+    afi.Walk({"Retour", "Nuit du jour"});
+    EXPECT_TRUE(afi.Shows("Tu as déjà veillé cette nuit."));
 
     kossi.Host().SetUtcNow(sys_days(Today) + days(1));
     kossi.Tap("Nuit du jour");
     kossi.LoseVillage();
     kossi.Tap("Le classement");
-    EXPECT_TRUE(kossi.ComesToShow("1er sur 1, 0 cauri", "Nuit du 12/03")) << "Wednesday's village is not ranked here";
-
-    afi.Walk({"Retour", "Nuit du jour"});
-    afi.HoldNight();
-    afi.Tap("Le classement");
-    EXPECT_TRUE(afi.ComesToShow("sur 2", "Nuit du 12/03"));
+    EXPECT_TRUE(kossi.ComesToShow("2e sur 2, 0 cauri", "Nuit du 12/03"));
 }
 
 TEST(WeeklyRun, FollowsItsRuleAndPaysEachOfferingOnce) {
@@ -155,19 +153,15 @@ TEST(WeeklyRun, AcrossSundayMidnightStaysInItsWeekToTheLastBreath) {
     EXPECT_FALSE(game.Saved().CurrentSeason.Exists());
 
     game.Tap("Le classement");
-    EXPECT_TRUE(game.Shows(rule.Title)) << "the run's own board";
-    EXPECT_FALSE(game.Shows(nextRule.Title));
-    game.Tap("Nuit du jour");
-    EXPECT_TRUE(game.Shows("Nuit du 16/03 à")) << "today's, which has nothing to do with the run";
-    game.Tap("Sept nuits");
-    EXPECT_TRUE(game.Shows(rule.Title)) << "the run's own board again";
+    EXPECT_TRUE(game.Shows(nextRule.Title)) << "this week's board, as from the home screen";
+    EXPECT_FALSE(game.Shows(rule.Title));
     game.Press(Engine::Key::Back);
     game.Tap("Sept nuits");
     EXPECT_TRUE(game.Shows(nextRule.Description, "Veiller les sept nuits", "dans 7 jours."));
     EXPECT_FALSE(game.Shows("reçue"));
 }
 
-TEST(WeeklyRun, BegunOnSundayAndStoppedOfflineOnMondayIsRankedInItsOwnWeek) {
+TEST(WeeklyRun, BegunOnSundayAndStoppedOfflineOnMondayIsNotSentAgainInTheNewWeek) {
     Tests::LocalServer server;
     GameData data = Tests::QuietData();
     data.Online.FunctionsUrl = server.Url();
@@ -176,45 +170,48 @@ TEST(WeeklyRun, BegunOnSundayAndStoppedOfflineOnMondayIsRankedInItsOwnWeek) {
 
     game.Host().SetUtcNow(sys_days(NextMonday) - 2s);
     game.Walk({"Sept nuits", "Veiller les sept nuits"});
-    const int cowries = game.HoldNight().Cowries();
+    game.HoldNight();
     server.Stop();
     game.Walk({"Rentrer à l'accueil", "Arrêter"});
     ASSERT_TRUE(game.Shows("1 nuit tenue sur 7"));
+    EXPECT_EQ(game.Saved().Weekly.Week, "2026-W11");
     server.Start();
 
-    // The score that the outage held back goes to the board of the week in which the run began.
+    // Only this week's best is sent again: the score that the outage held back stays with last week.
     game.Tap("Le classement");
-    EXPECT_TRUE(game.ComesToShow("1er sur 1, " + UI::Texts::WeeklyScore(WeeklyNights::Score(1, cowries)),
-                                 WeeklyNights::Rule(local_days(Today)).Title));
+    EXPECT_TRUE(game.ComesToShow("Personne n'a encore veillé", WeeklyNights::Rule(local_days(NextMonday)).Title));
+    EXPECT_EQ(BoardOf(server, WeeklyNights::BoardKey(local_days(Today))).Total, 0);
 }
 
-TEST(WeeklyRun, EachNightsEndIsSavedAtOnceAndOutlivesAKill) {
+TEST(WeeklyRun, KilledOnItsDialogsKeepsItsCowriesAndRecordsNothing) {
     QuickGame game;
     game.Walk({"Sept nuits", "Veiller les sept nuits"});
-    int cowries = game.HoldNights(2);
+    game.HoldNights(2);
     game.Tap("Attacher");
-    cowries += game.Fall().Cowries();
+    game.Fall();
     ASSERT_TRUE(game.Shows("Personne n'est dedans", "Terminer les sept nuits"));
+    const int cowries = game.Player().Cowries;
+    const int spins = game.Player().TotalPerfectSpins;
     game.Reopen(false); // killed on the defeat
     EXPECT_EQ(game.Player().Cowries, cowries);
-    EXPECT_EQ(game.Player().Weekly.Week, "2026-W11");
-    EXPECT_EQ(game.Player().Weekly.BestScore, 20000 + cowries);
+    EXPECT_EQ(game.Player().TotalPerfectSpins, spins);
+    EXPECT_EQ(game.Player().Weekly, Run::Progress::WeeklyRecord{});
 
-    game.Walk({"Sept nuits", "Retenter les sept nuits"});
+    game.Walk({"Sept nuits", "Veiller les sept nuits"});
     const int held = game.HoldNights(3);
     ASSERT_TRUE(game.Shows("Nuit 3 sur 7 tenue", "Encore 2 nuits pour l'offrande de 250 cauris"));
     game.Reopen(false); // killed on the veillée
-    EXPECT_EQ(game.Player().Cowries, cowries + held + 100);
-    EXPECT_EQ(game.Player().Weekly.BestScore, 30000 + held);
+    EXPECT_EQ(game.Player().Cowries, cowries + held) << "no offering is paid before the run's end";
+    EXPECT_EQ(game.Player().Weekly, Run::Progress::WeeklyRecord{});
     game.Tap("Sept nuits");
-    EXPECT_TRUE(game.Shows("100 cauris à 3 nuits, reçue ; 250 cauris à 5 nuits ;"));
+    EXPECT_TRUE(game.Shows("Veiller les sept nuits", "100 cauris à 3 nuits ; 250 cauris à 5 nuits ;"));
 
-    // A run that ends normally tells its own record and its own offerings, already paid night by night.
-    game.Tap("Retenter les sept nuits");
+    game.Tap("Veiller les sept nuits");
     const int again = game.HoldNights(5);
     game.Walk({"Rentrer à l'accueil", "Arrêter"});
-    EXPECT_TRUE(game.Shows("5 nuits tenues sur 7", "Offrande de la semaine : 250 cauris", "Nouveau record"));
+    EXPECT_TRUE(game.Shows("5 nuits tenues sur 7", "Offrande de la semaine : 350 cauris", "Nouveau record"));
     EXPECT_EQ(game.Saved().Cowries, cowries + held + again + 350);
+    EXPECT_EQ(game.Saved().Weekly.BestScore, WeeklyNights::Score(5, again));
 }
 
 }

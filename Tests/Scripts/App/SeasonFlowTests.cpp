@@ -3,6 +3,7 @@
 #include "Scripts/Guardian/GuardianController.h"
 #include "Scripts/Run/NightClock.h"
 #include "Scripts/Run/NightDirector.h"
+#include "Scripts/Run/Progress/Calendars.h"
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/LogWatch.h"
 
@@ -131,17 +132,43 @@ TEST(Seasons, LeadFromTheFirstNightToThePeaceWhichPaysOnce) {
     EXPECT_EQ(game.Saved().Cowries, cowries + 175);
 }
 
+/// That profile, with every night of the village held but the last.
+QuickGame::Profile BeforeLastNight(QuickGame::Profile profile, const std::string& village) {
+    const int nights = Tests::QuietData().Villages.Find(village)->NightsToComplete;
+    profile.UnlockVillage(village);
+    profile.RecordNight(village, nights - 1, true, nights);
+    return profile;
+}
+
 TEST(Seasons, APeaceWelcomesItsGuardianAndCowriesNeverOverflow) {
-    const Village::VillageDefinition& ganvie = *Tests::QuietData().Villages.Find("Ganvié");
-    QuickGame::Profile rich = QuickGame::Owning(std::numeric_limits<int>::max() - 1);
-    rich.UnlockVillage("Ganvié");
-    rich.RecordNight("Ganvié", ganvie.NightsToComplete - 1, true, ganvie.NightsToComplete);
-    QuickGame game(rich);
+    QuickGame game(BeforeLastNight(QuickGame::Owning(std::numeric_limits<int>::max() - 1), "Ganvié"));
     game.Tap("Veiller ce soir");
     game.HoldNight();
     EXPECT_TRUE(game.Shows("Nouveau dans ta confrérie : Le Passeur de Ganvié"));
     EXPECT_TRUE(game.Saved().OwnsGuardian("passeur-ganvie"));
     EXPECT_EQ(game.Saved().Cowries, std::numeric_limits<int>::max());
+}
+
+TEST(Seasons, AVillageIsNamedWholeWhereItsTwoNamesAreOne) {
+    const Village::VillageCatalog& catalog = Tests::QuietData().Villages;
+    QuickGame game(BeforeLastNight(QuickGame::Initiate(), "Porto-Novo"));
+    game.Tap("Veiller ce soir");
+    game.HoldNight();
+    EXPECT_TRUE(game.Shows("La route s'ouvre vers Abomey-Calavi (Abomey-Calavi)"));
+
+    // The first week from the game's first day whose village has one name.
+    const std::vector<Village::VillageDefinition>& villages = catalog.Villages();
+    std::chrono::local_days week{std::chrono::year(2026) / std::chrono::March / 11};
+    const auto villageOf = [&] {
+        return villages[Run::Progress::WeeklyNights::VillageIndex(week, static_cast<int>(villages.size()))];
+    };
+    for (int weeks = 0; villageOf().LocalName != villageOf().FrenchName; ++weeks) {
+        ASSERT_LT(weeks, 200);
+        week += std::chrono::weeks(1);
+    }
+    game.Host().SetUtcNow(std::chrono::sys_days(week.time_since_epoch()));
+    game.Walk({"Voir les villages", "Retour", "Sept nuits"});
+    EXPECT_TRUE(game.Shows("Les sept nuits", fmt::format("{0} ({0})", villageOf().LocalName)));
 }
 
 TEST(Seasons, TheSecondBreathIsPaidForAndServesOnce) {
