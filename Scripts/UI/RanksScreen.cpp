@@ -187,8 +187,7 @@ std::unique_ptr<Element> RanksScreen::MeCard() {
     else
         row.Add(Small("Changer", [this] { BeginRenaming(); }));
 
-    if (const std::string standing = Standing(); !standing.empty())
-        body.Add(Text(standing, 30, WithAlpha(Palette::Ivory, 0.85f))).MarginTop(12);
+    body.Add(Text(Standing(), 30, WithAlpha(Palette::Ivory, 0.85f))).MarginTop(12);
     return card;
 }
 
