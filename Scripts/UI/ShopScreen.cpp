@@ -90,11 +90,8 @@ std::unique_ptr<Element> ShopScreen::ClothState(const CosmeticDefinition& item) 
         return Text("Porté", 30, Palette::Trance, true);
     if (profile.Owns(item.Id))
         return Small("Porter", [this, &item] { OnEquipCloth.Raise(item); });
-    if (item.IsFestivalGift) {
-        auto note = Text("Offert à la grande sortie\ndes masques", 26, WithAlpha(Palette::Ivory, 0.75f));
-        note->AlignText(TextAlign::MiddleRight);
-        return note;
-    }
+    if (item.IsFestivalGift)
+        return Text("Offert à la grande sortie\ndes masques", 26, WithAlpha(Palette::Ivory, 0.75f));
     const auto buy = [this, &item] { OnBuyCloth.Raise(item); };
     return Purchase(fmt::format("Acheter ({})", item.Price), buy, profile.Cowries >= item.Price);
 }
