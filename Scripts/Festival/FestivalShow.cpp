@@ -66,7 +66,7 @@ Engine::UI::View& FestivalShow::Begin(const FestivalCast& cast, Core::DrumConduc
     _stage = std::make_unique<FestivalStage>(Object().CreateChild("Grande place").SetPosition(StagePlace),
                                              FestivalArt::Load(Scene().Assets()), cast, StageFrame::For(stageCamera));
 
-    _view = std::make_unique<FestivalView>(cast.Villages, _stage->Art().MapPatches);
+    _view = std::make_unique<FestivalView>(cast.Villages);
     _view->OnSkip.Subscribe(*this, &FestivalShow::Close);
 
     _drum = drum;

@@ -43,7 +43,7 @@ LibraryScreen::LibraryScreen() : GameScreen("Bibliothèque", 1) {
     _tabsScroll = &root.Add<ScrollView>(FlexDirection::Row).NoShrink().MarginBottom(20);
     _tabs = &_tabsScroll->Content().Add<TabStrip<LoreCategory>>([this](LoreCategory shelf) { SelectCategory(shelf); });
     for (const LoreCategory shelf : LoreCatalog::Shelves)
-        _tabs->AddTab(shelf, LoreCatalog::Label(shelf));
+        _tabs->AddTab(shelf, LoreCatalog::Label(shelf)).MarginRight(12);
     _list = &root.Add<ScrollView>().Grow();
     _reader = &root.Add<ScrollView>().Grow().Displayed(false);
 }
@@ -67,8 +67,6 @@ void LibraryScreen::HandleBack() {
 
 void LibraryScreen::SelectCategory(LoreCategory category) {
     _category = category;
-    // The chosen tab comes to the middle, which uncovers the shelves beyond it.
-    _tabsScroll->SetOffset(_tabs->TabOf(category).Bounds().Center().x - _tabsScroll->Bounds().Width / 2);
     ShowList();
 }
 
@@ -102,7 +100,7 @@ void LibraryScreen::ShowEntry(const LoreEntry& entry) {
     Element& page = _reader->Content();
     page.Clear();
     if (entry.Illustration)
-        page.Add(Picture(entry.Illustration, 420, 420)).AlignSelf(Align::Center).MarginBottom(20);
+        page.Add(Picture(entry.Illustration, 420, 420)).AlignSelf(Align::Center);
     page.Add(FabricBand(static_cast<int>(entry.Category), 10));
     page.Add(Spacer(20));
     page.Add(Title(entry.Title, 60));

@@ -17,8 +17,6 @@ namespace VeilleurName = Run::Online::VeilleurName;
 namespace {
 
 constexpr std::array Podium{Palette::ClothYellow, Palette::Straw, Palette::Wall};
-/// Opaque: blended in linear light, the same share of the trance's colour would drown the score.
-constexpr Engine::Color OwnRowColor = Lerp(Palette::Night, Palette::Trance, 0.18f);
 constexpr float BadgeSize = 64;
 /// A friend code's six signs, and room for separators.
 constexpr int FriendFieldLength = 8;
@@ -31,14 +29,14 @@ void AddMessage(Element& list, std::string_view text) {
     list.Add(Text(text, 30, WithAlpha(Palette::Ivory, 0.8f))).Centered().MarginTop(24);
 }
 
-/// A disc, which stretches for a rank of many digits.
+/// A disc of a fixed size, filled for the podium and ringed below it.
 std::unique_ptr<Label> RankBadge(int rank) {
     auto badge = Text(std::to_string(rank), 30, Palette::Straw, true);
-    badge->Centered().NoWrap().Height(BadgeSize).MinWidth(BadgeSize).PaddingX(10).MarginRight(18).Pill();
-    if (rank >= 1 && rank <= std::ssize(Podium))
+    badge->Centered().Size(BadgeSize, BadgeSize).NoShrink().MarginRight(18).Rounded(BadgeSize / 2);
+    const bool isOnPodium = rank >= 1 && rank <= std::ssize(Podium);
+    if (isOnPodium)
         badge->Background(Podium[static_cast<std::size_t>(rank - 1)]).TextColor(Palette::Night);
-    else
-        badge->Border(2, WithAlpha(Palette::Straw, 0.5f));
+    badge->Border(isOnPodium ? 0 : 2, WithAlpha(Palette::Straw, 0.5f));
     return badge;
 }
 
@@ -46,14 +44,14 @@ std::unique_ptr<Element> EntryRow(const BoardEntry& entry, RankedBoard board) {
     auto row = Row();
     row->AlignItems(Align::Center).PaddingY(14).PaddingLeft(18).PaddingRight(24).MarginBottom(10).Rounded(22);
     if (entry.IsMe)
-        row->Background(OwnRowColor).Border(2, WithAlpha(Palette::Trance, 0.8f));
+        row->Background(WithAlpha(Palette::Trance, 0.18f)).Border(2, WithAlpha(Palette::Trance, 0.8f));
     else
         row->Background(WithAlpha(Palette::Shadow, 0.85f));
 
     row->Add(RankBadge(entry.Rank));
     const std::string name = VeilleurName::Signed(entry.NameTitle, entry.NamePlace, entry.FriendCode);
     row->Add(Text(entry.IsMe ? name + " (toi)" : name, 30)).Grow().Shrink();
-    row->Add(Text(Score(board, entry.Score), 28, Palette::Straw, true)).MarginLeft(12);
+    row->Add(Text(Score(board, entry.Score), 28, Palette::Straw, true)).MarginLeft(12).NoShrink();
     return row;
 }
 
@@ -87,9 +85,13 @@ RanksScreen::RanksScreen(Engine::Host& host) : GameScreen("Classements", 1), _ho
     Element& root = Root();
     root.Add(Header("Classements", Raising(OnBack), _cowries));
     _boardTabs = &root.Add<TabStrip<RankedBoard>>([this](RankedBoard board) { SelectBoard(board); });
-    _boardTabs->AddTab(RankedBoard::Daily, "Nuit du jour").AddTab(RankedBoard::Weekly, "Sept nuits");
+    _boardTabs->JustifyContent(Justify::Center);
+    _boardTabs->AddTab(RankedBoard::Daily, "Nuit du jour").MarginX(8);
+    _boardTabs->AddTab(RankedBoard::Weekly, "Sept nuits").MarginX(8);
     _circleTabs = &root.Add<TabStrip<Circle>>([this](Circle circle) { SelectCircle(circle); }).MarginTop(14);
-    _circleTabs->AddTab(Circle::World, "Le monde").AddTab(Circle::Friends, "Mes amis");
+    _circleTabs->JustifyContent(Justify::Center);
+    _circleTabs->AddTab(Circle::World, "Le monde").MarginX(8);
+    _circleTabs->AddTab(Circle::Friends, "Mes amis").MarginX(8);
     _caption = &root.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.7f))).Centered().MarginY(18);
     _list = &root.Add<ScrollView>().Grow();
 }
@@ -183,10 +185,9 @@ std::unique_ptr<Element> RanksScreen::MeCard() {
     if (_renaming)
         AddNameEditor(body);
     else
-        row.Add(Small("Changer", [this] { BeginRenaming(); })).MarginLeft(16);
+        row.Add(Small("Changer", [this] { BeginRenaming(); }));
 
-    if (const std::string standing = Standing(); !standing.empty())
-        body.Add(Text(standing, 30, WithAlpha(Palette::Ivory, 0.85f))).MarginTop(12);
+    body.Add(Text(Standing(), 30, WithAlpha(Palette::Ivory, 0.85f))).MarginTop(12);
     return card;
 }
 
@@ -247,7 +248,7 @@ std::unique_ptr<Element> RanksScreen::FriendsCard() {
     for (const std::string& code : _profile->Friends) {
         Element& row = body.Add(Row()).AlignItems(Align::Center).MarginTop(12);
         row.Add(Text(FriendLabel(code), 28, WithAlpha(Palette::Ivory, 0.8f))).Grow().Shrink();
-        row.Add(Small("Retirer", [this, code] { OnRemoveFriend.Raise(code); })).MarginLeft(16);
+        row.Add(Small("Retirer", [this, code] { OnRemoveFriend.Raise(code); }));
     }
     return card;
 }

@@ -93,7 +93,7 @@ Slider& SettingsScreen::AddSlider(Element& parent, std::string_view label, Engin
 Toggle& SettingsScreen::AddToggle(Element& parent, std::string_view label, Engine::Event<bool>& changed) {
     Element& row = parent.Add(Row()).AlignItems(Align::Center).MarginBottom(18);
     row.Add(Text(label, 32)).Grow().Shrink();
-    Toggle& toggle = row.Add<Toggle>(Controls()).MarginLeft(16);
+    Toggle& toggle = row.Add<Toggle>(Controls()).MarginRight(16);
     toggle.OnChanged.Subscribe(*this, [&changed](bool isOn) { changed.Raise(isOn); });
     return toggle;
 }
@@ -118,7 +118,8 @@ void SettingsScreen::FillOnlineCopy(Element& body) {
 }
 
 void SettingsScreen::FillHelp(Element& body) {
-    body.Add(Heading("Aide et vie privée")).MarginBottom(14);
+    body.Add(Heading("Aide et vie privée"));
+    body.Add(Spacer(14));
     _shareStats =
         &AddToggle(body, "Envoyer les plantages et les bilans de nuit, sans nom ni numéro", OnShareStatsChanged);
     body.Add(Small("Écrire au créateur", Raising(OnContact))).AlignSelf(Align::Start);

@@ -18,8 +18,11 @@ using Run::Guardians::GuardianCharacter;
 ShopScreen::ShopScreen() : GameScreen("Boutique", 1) {
     Element& root = Root();
     root.Add(Header("Boutique", Raising(OnBack), _cowries));
-    _tabs = &root.Add<TabStrip<Tab>>([this](Tab tab) { SelectTab(tab); }).MarginBottom(24);
-    _tabs->AddTab(Tab::Guardians, "Kovalune").AddTab(Tab::Cloth, "Tabliers").AddTab(Tab::Bo, "Autel des bo");
+    ScrollView& strip = root.Add<ScrollView>(FlexDirection::Row).NoShrink().MarginBottom(24);
+    _tabs = &strip.Content().Add<TabStrip<Tab>>([this](Tab tab) { SelectTab(tab); });
+    _tabs->AddTab(Tab::Guardians, "Kovalune").MarginX(8);
+    _tabs->AddTab(Tab::Cloth, "Tabliers").MarginX(8);
+    _tabs->AddTab(Tab::Bo, "Autel des bo").MarginX(8);
     _list = &root.Add<ScrollView>().Grow();
 }
 
@@ -69,12 +72,14 @@ std::unique_ptr<Element> ShopScreen::ClothCard(const CosmeticDefinition& item, i
     Element& body = Body(*card);
     body.Add(Text(item.DisplayName, 40, Palette::Straw, true));
 
-    Element& row = body.Add(Row()).AlignItems(Align::Center).JustifyContent(Justify::SpaceBetween).MarginTop(16);
+    Element& row = body.Add(Row()).AlignItems(Align::Center).MarginTop(16);
     const GuardianCharacter* wearer = Run::Guardians::GuardianCollection::Selected(*_offer.Profile, *_roster);
-    if (item.Cap && wearer && wearer->Preview())
+    if (item.Cap && wearer && wearer->Preview()) {
         row.Add(GuardianCard::Dressed(*wearer, *item.Cap, 150, 200));
-    else
-        row.Add(Swatches(item.Colors, 40));
+        row.Add(Grow());
+    } else {
+        row.Add(Swatches(item.Colors, 40)).Grow();
+    }
     row.Add(ClothState(item));
     return card;
 }
@@ -85,11 +90,8 @@ std::unique_ptr<Element> ShopScreen::ClothState(const CosmeticDefinition& item) 
         return Text("Porté", 30, Palette::Trance, true);
     if (profile.Owns(item.Id))
         return Small("Porter", [this, &item] { OnEquipCloth.Raise(item); });
-    if (item.IsFestivalGift) {
-        auto note = Text("Offert à la grande sortie\ndes masques", 26, WithAlpha(Palette::Ivory, 0.75f));
-        note->AlignText(TextAlign::MiddleRight);
-        return note;
-    }
+    if (item.IsFestivalGift)
+        return Text("Offert à la grande sortie\ndes masques", 26, WithAlpha(Palette::Ivory, 0.75f));
     const auto buy = [this, &item] { OnBuyCloth.Raise(item); };
     return Purchase(fmt::format("Acheter ({})", item.Price), buy, profile.Cowries >= item.Price);
 }

@@ -4,7 +4,7 @@ from figures import egungun, gelede
 from kit.sprite import Sprite, series
 from kit.svg import place
 
-from . import crowd, emblems, garlands, musicians, skies, spectators, square
+from . import crowd, garlands, musicians, skies, spectators, square
 from .fittings import flame, rooster, torch
 
 SHEET = "festival"
@@ -48,8 +48,6 @@ def _scenery():
     yield Sprite("festival/torch", SHEET, torch(), (-32, -200, 32, 6), 160)
     yield Sprite("festival/flame", SHEET, flame(), (-70, -150, 70, 24), 100)
     yield Sprite("festival/rooster", SHEET, place(rooster(), scale=1.2), (-94, -160, 64, 5))
-    for draw in (emblems.moon, emblems.spark, emblems.wave, emblems.fish):
-        yield Sprite(f"festival/{draw.__name__}", SHEET, draw(), emblems.CANVAS, 192)
 
 
 def sprites():

@@ -8,7 +8,7 @@ from kit.motifs import star
 from kit.svg import dot, fade, fill, glow, place, stroke
 
 CANVAS = (-700, -800, 700, 800)
-SUN = (145, 425)  # where it ends its rise, in the gap between the sacred tree and the palms
+SUN = (-110, 470)  # where it ends its rise
 
 # Where each cloud's underside is, and its length. They are the same by night and by day, so dawn only colours them.
 CLOUDS = ((330, 395, 330), (-400, 350, 270), (-560, 470, 260), (585, 300, 230), (-130, -250, 260),

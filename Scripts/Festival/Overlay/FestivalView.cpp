@@ -14,25 +14,21 @@ constexpr float CaptionRise = 18;
 
 /// For words that must read over the moon, the trees and the dawn.
 Label& Shadowed(Label& label) {
-    return label.Shadow({0, 3}, 6, Palette::Shadow.WithAlpha(0.9f)).Outline(1.5f, Palette::Shadow.WithAlpha(0.85f));
+    return label.Shadow({0, 3}, 6, Palette::Shadow.WithAlpha(0.9f));
 }
 
 }
 
-FestivalView::FestivalView(std::span<const Village::VillageDefinition> villages, std::span<const MapPatch> patches)
-    : View(UiKit::Layer("Fête")), _map(Root().Add<RoadMap>(villages, patches)),
-      _veil(Root().Add(UiKit::Layer("Fondu"))), _caption(Root().Add("Légende")),
-      _title(_caption.Add(UiKit::Title("", 68))), _subtitle(_caption.Add(UiKit::Text("", 38))) {
+FestivalView::FestivalView(std::span<const Village::VillageDefinition> villages)
+    : View(UiKit::Layer("Fête")), _map(Root().Add<RoadMap>(villages)), _veil(Root().Add(UiKit::Layer("Fondu"))),
+      _caption(Root().Add("Légende")), _title(_caption.Add(UiKit::Title("", 68))),
+      _subtitle(_caption.Add(UiKit::Centered(UiKit::Text("", 38)))) {
     Root().TakesPointer();
     _veil.Background(Palette::Shadow);
-    _caption.Absolute().Left(36).Right(36).Top(Percent(8));
-    Shadowed(_title);
-    // On a short screen it falls on the lanterns and on the brightest of the dawn.
-    Shadowed(_subtitle).Centered().Italic().MarginTop(10).AlignSelf(Align::Center);
-    _subtitle.Background(Palette::Shadow.WithAlpha(0.88f)).Rounded(30).PaddingX(24).PaddingY(8);
-
-    Button& skip = Root().Add(UiKit::Small("Passer", [this] { OnSkip.Raise(); }));
-    skip.Absolute().Top(64).Right(40).Background(Palette::Night); // the map's yellow border passes behind it
+    _caption.Absolute().Left(60).Right(60).Top(Percent(8));
+    Shadowed(_title).Outline(1.5f, Palette::Shadow.WithAlpha(0.85f));
+    Shadowed(_subtitle).Italic().MarginTop(10);
+    Root().Add(UiKit::Small("Passer", [this] { OnSkip.Raise(); })).Absolute().Top(64).Right(40);
 }
 
 void FestivalView::ShowRoad(bool visible, float lit, float delta) {
@@ -45,7 +41,7 @@ void FestivalView::ShowCaption(const FestivalCaption& caption, float time) {
     const float opacity = caption.OpacityAt(time);
     _caption.Opacity(opacity).Translate({0, (1 - opacity) * CaptionRise});
     _title.SetText(caption.Title);
-    _subtitle.SetText(caption.Subtitle).Displayed(!caption.Subtitle.empty());
+    _subtitle.SetText(caption.Subtitle);
 }
 
 void FestivalView::HideCaption() {

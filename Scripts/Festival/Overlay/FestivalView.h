@@ -7,14 +7,13 @@
 namespace Kovalune::Festival {
 
 class RoadMap;
-struct MapPatch;
 
 /// What lies over the stage: the map, a veil for the fades, the caption and "Passer". No touch goes through it.
 class FestivalView final : public Engine::UI::View {
 public:
     Engine::Event<> OnSkip;
 
-    FestivalView(std::span<const Village::VillageDefinition> villages, std::span<const MapPatch> patches);
+    explicit FestivalView(std::span<const Village::VillageDefinition> villages);
 
     void ShowRoad(bool visible, float lit, float delta);
     void ShowCaption(const FestivalCaption& caption, float time);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/UI/Element.h"
-#include "Scripts/Festival/Stage/FestivalArt.h"
 #include "Scripts/Village/VillageDefinition.h"
 
 namespace Kovalune::Festival {
@@ -10,16 +9,10 @@ namespace Kovalune::Festival {
 /// close to the first one and draws back to the whole country. A village that `BeninRoad` does not know is left out.
 class RoadMap final : public Engine::UI::Styled<RoadMap, Engine::UI::Element> {
 public:
-    RoadMap(std::span<const Village::VillageDefinition> villages, std::span<const MapPatch> patches);
+    explicit RoadMap(std::span<const Village::VillageDefinition> villages);
 
     /// `lit` counts the villages, with the fraction of the one that is lighting.
     void Show(float lit, float delta);
-
-    /// A thread of the cloth's weave, across the sheet.
-    struct Thread {
-        Engine::Vec2 From;
-        Engine::Vec2 To;
-    };
 
 private:
     struct Stop {
@@ -29,13 +22,10 @@ private:
 
     void AddStop(Engine::Vec2 place);
     void Follow(float zoom, float away, float delta);
-    void DrawCountry(Engine::UI::Painter& painter) const;
-    void DrawRoad(Engine::UI::Painter& painter) const;
+    /// The whole sheet: the country's cloth, its border and the road sewn so far.
+    void Draw(Engine::UI::Painter& painter) const;
 
     Engine::UI::Element& _sheet;
-    std::vector<Thread> _fineWeft;
-    std::vector<Thread> _coarseWeft;
-    Engine::Vec2 _shownRows{0, std::numeric_limits<float>::max()}; // of the sheet, from the top down
     std::vector<Stop> _stops;
     Engine::Vec2 _focus{}; // the point of the sheet that is kept in view
     float _lit = 0;

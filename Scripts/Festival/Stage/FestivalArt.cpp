@@ -9,12 +9,6 @@ void EgungunSet::Map(Engine::JsonMapper& json) {
     json("Whirl", Whirl);
 }
 
-void MapPatch::Map(Engine::JsonMapper& json) {
-    json("Sprite", Sprite);
-    json("Size", Size);
-    json("Places", Places);
-}
-
 FestivalArt FestivalArt::Load(Engine::Assets& assets) {
     auto art = assets.Load<FestivalArt>("FestivalArt.json");
     art.Village = assets.Load<Kovalune::Village::VillageArt>("VillageArt.json");
@@ -30,13 +24,11 @@ void FestivalArt::Map(Engine::JsonMapper& json) {
     json("Garlands", Garlands);
     json("NightSky", NightSky);
     json("DawnSky", DawnSky);
-    json("Moon", Moon);
     json("Sand", Sand);
     json("Torch", Torch);
     json("Flame", Flame);
     json("Rooster", Rooster);
     json("Shadow", Shadow);
-    json("MapPatches", MapPatches);
 }
 
 }

@@ -25,15 +25,6 @@ struct EgungunSet {
     void Map(Engine::JsonMapper& json);
 };
 
-/// A picture that is sewn on the map of the country, once or several times.
-struct MapPatch {
-    const Engine::Sprite* Sprite = nullptr;
-    float Size = 0;                   ///< A degree is 200.
-    std::vector<Engine::Vec2> Places; ///< Longitudes and latitudes.
-
-    void Map(Engine::JsonMapper& json);
-};
-
 /// The pictures of the show: "Data/FestivalArt.json". Whatever is missing from it is left out of the stage.
 struct FestivalArt {
     std::vector<EgungunSet> Egungun; ///< One dancer each; the dances are laid out for three.
@@ -44,13 +35,11 @@ struct FestivalArt {
     Frames Garlands;
     const Engine::Sprite* NightSky = nullptr;
     const Engine::Sprite* DawnSky = nullptr;
-    const Engine::Sprite* Moon = nullptr; ///< One unit across; a plain disc stands in for it.
     const Engine::Sprite* Sand = nullptr;
     const Engine::Sprite* Torch = nullptr; ///< Its pivot is at its foot.
     const Engine::Sprite* Flame = nullptr;
     const Engine::Sprite* Rooster = nullptr;
     const Engine::Sprite* Shadow = nullptr;
-    std::vector<MapPatch> MapPatches;
     Kovalune::Village::VillageArt Village; ///< For the houses and the trees behind the square.
 
     static FestivalArt Load(Engine::Assets& assets);

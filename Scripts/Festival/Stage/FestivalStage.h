@@ -13,7 +13,6 @@ public:
         : _art(std::move(art)), _frame(frame), _backdrop(StageProps(root), _art, frame),
           _audience(StageProps(root), _art, frame), _troupe(StageProps(root), _art, cast, frame) {}
 
-    const FestivalArt& Art() const { return _art; }
     StageFrame Frame() const { return _frame; }
 
     void Tick(const FestivalMoment& moment) {

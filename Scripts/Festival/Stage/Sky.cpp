@@ -14,10 +14,10 @@ constexpr Vec2 SkySize{14, 16};
 constexpr Vec2 SkyCenter{0, 8.8f};
 constexpr int StarCount = 70;
 
-/// Where the sun ends its rise: in the gap of the house row between the sacred tree and the palms, and below the
-/// captions. The dawn sky's painted rays meet there.
-constexpr Vec2 SunRisen{1.45f, 4.55f};
-constexpr float SunClimb = 4.35f; // from behind the houses
+/// Where the sun starts, behind the house row, and how far it has risen at full dawn. The dawn sky's painted rays
+/// meet where its rise ends.
+constexpr Vec2 SunRising{-1.1f, 0.2f};
+constexpr float SunClimb = 3.9f;
 
 constexpr Color MoonTone{1, 0.95f, 0.8f};
 constexpr Color SunTone{1, 0.62f, 0.32f};
@@ -41,7 +41,7 @@ Sky::Sky(StageProps props, const FestivalArt& art, StageFrame frame) : _props(pr
 
     const Vec2 moon(-3.5f, frame.HalfHeight - 1);
     _moon = {&props.Add("Halo de lune", glow, moon, 4.4f, HaloOrder, MoonTone),
-             &props.Add("Lune", art.Moon ? art.Moon : disc, moon, 1.1f, OrbOrder, MoonTone)};
+             &props.Add("Lune", disc, moon, 1.1f, OrbOrder, MoonTone)};
     _sun = {&props.Add("Halo du soleil", glow, {}, 9, HaloOrder, SunTone),
             &props.Add("Soleil", disc, {}, 2.4f, OrbOrder, SunTone)};
 }
@@ -57,7 +57,7 @@ void Sky::Tick(float dawn) {
     StageProps::Fade(*_moon.Disc, night);
     StageProps::Fade(*_moon.Halo, 0.3f * night);
 
-    const Vec2 sun = SunRisen - Vec2(0, SunClimb * (1 - dawn));
+    const Vec2 sun = SunRising + Vec2(0, SunClimb * Clamp01(dawn));
     _sun.Disc->Object().SetLocalPosition(sun);
     _sun.Halo->Object().SetLocalPosition(sun);
     StageProps::Fade(*_sun.Disc, Clamp01(2 * dawn));

@@ -3,6 +3,7 @@
 #include "Engine/UI/Inspector.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Panel.h"
+#include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Enemies/EnemyTypes.h"
 #include "Scripts/Festival/FestivalShow.h"
 #include "Scripts/Festival/Overlay/BeninRoad.h"
@@ -212,37 +213,26 @@ TEST_F(Show, LeavesOutTheArtThatIsMissing) {
     }
 }
 
-// At dawn the sun comes up where the house row leaves the sky open. Even against the whole rectangles of the row's
-// pictures, which hide more than the pictures do, a good part of its disc is seen.
-TEST_F(Show, TheSunRisesInTheOpenSky) {
-    Open();
-    Play(FestivalAct::Credits, 1, 0.1);
-    const Engine::Object& stage = *Running->Object().Children().front();
-    std::vector<Engine::Rect> row;
-    for (const char* name : {"Arbre sacré", "Cocotier", "Palmier", "Maison"}) {
-        for (const Engine::Object* piece : Visible(stage, name)) {
-            const Engine::Rect bounds = piece->Find<Engine::SpriteRenderer>()->Sprite()->Bounds();
-            const Vec2 scale = piece->LocalScale();
-            row.push_back(Engine::Rect::FromCorners(piece->Position() + scale * bounds.Min(),
-                                                    piece->Position() + scale * bounds.Max()));
-        }
-    }
-    ASSERT_EQ(row.size(), 9u);
+// The moon is a plain disc. The sun climbs from behind the houses with the dawn and stops where the dawn sky's painted
+// rays meet.
+TEST_F(Show, TheSunRisesWithTheDawnUnderAPlainMoon) {
+    Engine::Object& root = Scene().Create("Grande place");
+    FestivalStage stage(root, FestivalArt{}, Cast, StageFrame{});
+    const auto named = [&](std::string_view name) {
+        const std::vector<Engine::Object*> children = root.Children();
+        return *std::ranges::find_if(children, [&](const Engine::Object* each) { return each->Name() == name; });
+    };
+    EXPECT_EQ(named("Lune")->Find<Engine::SpriteRenderer>()->Sprite(), Core::ProceduralSprites::Disc());
 
-    const Engine::Object& sun = *Visible(stage, "Soleil").at(0);
-    const float radius = sun.LocalScale().x * sun.Find<Engine::SpriteRenderer>()->Sprite()->Size().x / 2;
-    int points = 0;
-    int seen = 0;
-    for (float x = -radius; x <= radius; x += radius / 10) {
-        for (float y = -radius; y <= radius; y += radius / 10) {
-            const Vec2 point = sun.Position() + Vec2(x, y);
-            if (x * x + y * y > radius * radius)
-                continue;
-            ++points;
-            seen += std::ranges::none_of(row, [&](const Engine::Rect& piece) { return piece.Contains(point); });
-        }
+    for (const auto& [act, local, risen] : {std::tuple{FestivalAct::Round, 2.0f, 0.0f},
+                                            {FestivalAct::Dawn, 3, 0.5f},
+                                            {FestivalAct::Dawn, 6, 1},
+                                            {FestivalAct::Credits, 1, 1}}) {
+        stage.Tick({FestivalProgramme::Of(act), local, 0.1f, 0, 0});
+        for (const char* name : {"Soleil", "Halo du soleil"})
+            EXPECT_LT(glm::distance(named(name)->LocalPosition(), Vec2(-1.1f, 0.2f + 3.9f * risen)), 1e-4f)
+                << name << " at " << local << " s of act " << static_cast<int>(act);
     }
-    EXPECT_GT(seen, points / 6);
 }
 
 TEST_F(Show, KnowsWhereEveryVillageLies) {

@@ -148,6 +148,19 @@ TEST_F(StoreTest, AClothIsShownOnTheGuardianUnlessItHasNoFrame) {
     EXPECT_EQ(CountPictures(shop.Root(), drawn.Default()->Preview()), std::ssize(Cloths.All()));
 }
 
+// The tabs of the shop stand from the left of a strip that scrolls.
+TEST_F(StoreTest, TheShopsTabsStandFromTheLeftOfTheirStrip) {
+    ShopScreen shop;
+    shop.Refresh(Cloths, Bo, Roster, Offer());
+    Show(shop);
+    Stage.Frames();
+    const Button& first = *Stage.Inspect().FindButton("Kovalune");
+    const auto* strip = dynamic_cast<const ScrollView*>(first.Parent()->Parent()->Parent());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->ScrollDirection(), FlexDirection::Row);
+    EXPECT_FLOAT_EQ(first.PanelBounds().X, strip->PanelBounds().X + 8);
+}
+
 struct LibraryTest : PageTest {
     LibraryTest() {
         Listen(Library.OnBack, "back");
@@ -179,6 +192,18 @@ TEST_F(LibraryTest, APageOpensWithItsVillageAndBackLeadsThroughTheList) {
     EXPECT_FALSE(Shows("Il était une nuit."));
     Stage.Tap("Retour");
     EXPECT_THAT(Heard, ElementsAre("back"));
+}
+
+// A shelf's tab that is in sight is chosen where it is: the strip only moves under the finger.
+TEST_F(LibraryTest, TheShelvesStayWhereTheFingerLeftThem) {
+    Library.Refresh(Lore, Profile, 0, 20);
+    for (const LoreCategory shelf : LoreCatalog::Shelves)
+        EXPECT_EQ(Stage.Inspect().FindButton(LoreCatalog::Label(shelf))->GetStyle().Margin.Right, 12);
+    const ScrollView& strip = *Stage.Inspect().All<ScrollView>().at(0);
+    ASSERT_EQ(strip.ScrollDirection(), FlexDirection::Row);
+    Stage.Tap(LoreCatalog::Label(LoreCategory::Night));
+    Stage.Frames();
+    EXPECT_EQ(strip.Offset(), 0);
 }
 
 TEST_F(LibraryTest, TheFestivalDoorOpensWithTheLastPeace) {

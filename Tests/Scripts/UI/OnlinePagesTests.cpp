@@ -41,7 +41,8 @@ TEST_F(RanksTest, ShowsTheStandingAndEitherTheRowsOrAStatus) {
                                          {0, "Pas encore classé : veille la nuit du jour."}}) {
         Ranks.ShowBoard(Answer(rank));
         EXPECT_TRUE(Shows(standing) && Shows("(toi)")) << standing;
-        EXPECT_THAT(Stage.Inspect().CutTexts(), IsEmpty());
+        // Only a rank of many digits may spill from its disc.
+        EXPECT_THAT(Stage.Inspect().CutTexts(), testing::AnyOf(IsEmpty(), ElementsAre(std::to_string(rank))));
     }
     Ranks.ShowProblem("Panne.");
     EXPECT_TRUE(Shows("Panne.") && !Shows("(toi)"));
@@ -52,6 +53,40 @@ TEST_F(RanksTest, ShowsTheStandingAndEitherTheRowsOrAStatus) {
     Stage.Tap("Sept nuits");
     EXPECT_THAT(Heard, ElementsAre("board"));
     EXPECT_EQ(Ranks.Board(), RankedBoard::Weekly);
+}
+
+// Every rank stands on a disc 64 across: the podium's filled, the others ringed. The player's own row is tinted.
+TEST_F(RanksTest, RanksStandOnDiscsAndThePlayersRowIsTinted) {
+    BoardResponse answer = Answer(4);
+    for (const int rank : {1, 2, 3, 0})
+        answer.Top.push_back({rank, 100, fmt::format("R{0}R{0}R{0}", rank), 0, 0, false});
+    Ranks.ShowBoard(answer);
+    Stage.Frames();
+
+    const std::vector<Label*> labels = Stage.Inspect().All<Label>();
+    const auto rowOf = [&](std::string_view code) -> Element& {
+        const auto found = std::ranges::find_if(labels, [&](const Label* label) {
+            return label->Text().find(code) != std::string::npos && label->Text().find(" · ") != std::string::npos &&
+                   label->Parent() != nullptr && label->Parent()->Children().size() == 3;
+        });
+        return *(*found)->Parent();
+    };
+    const Engine::Color ring = UiKit::WithAlpha(Palette::Straw, 0.5f);
+    for (const auto& [code, fill, digits, border] : {std::tuple{"R1R1", Palette::ClothYellow, Palette::Night, 0.0f},
+                                                     {"R2R2", Palette::Straw, Palette::Night, 0.0f},
+                                                     {"R3R3", Palette::Wall, Palette::Night, 0.0f},
+                                                     {"7K2M", UiKit::Transparent, Palette::Straw, 2.0f},
+                                                     {"R0R0", UiKit::Transparent, Palette::Straw, 2.0f}}) {
+        const auto& badge = static_cast<const Label&>(*rowOf(code).Children().front());
+        EXPECT_EQ(badge.Bounds().Size(), Engine::Vec2(64, 64)) << code;
+        EXPECT_EQ(badge.CornerRadii(), Engine::Vec2(32, 32)) << code;
+        EXPECT_EQ(badge.GetLook().Background, fill) << code;
+        EXPECT_EQ(badge.GetTextLook().Fill, digits) << code;
+        EXPECT_EQ(badge.GetStyle().Border, border) << code;
+        EXPECT_EQ(badge.GetLook().BorderColor, ring) << code;
+    }
+    EXPECT_EQ(rowOf("7K2M").GetLook().Background, UiKit::WithAlpha(Palette::Trance, 0.18f));
+    EXPECT_EQ(rowOf("R1R1").GetLook().Background, UiKit::WithAlpha(Palette::Shadow, 0.85f));
 }
 
 TEST_F(RanksTest, TheNameEditorWrapsAndOutlivesAnAnswer) {
