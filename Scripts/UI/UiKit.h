@@ -59,7 +59,7 @@ std::unique_ptr<Button> Purchase(std::string_view text, Action onClick, bool aff
 /// A disc that bears a number or a short mark.
 std::unique_ptr<Button> Badge(std::string_view text, Action onClick, Engine::Color tone, Engine::Color textColor,
                               bool filled, float size);
-/// A disabled button is dimmed, its label still legible, and does not react.
+/// A disabled button stands at opacity 0.4 and does not react.
 void SetEnabled(Button& button, bool enabled);
 /// Styles a small, unfilled button as the chosen tab of its strip, or as one of the others.
 void SetActiveTab(Button& tab, bool active);
@@ -81,7 +81,8 @@ std::unique_ptr<Element> Header(std::string_view title, Action onBack, Label*& c
 
 /// One line in which to type a friend code or a recovery code.
 std::unique_ptr<TextField> CodeField(int maxLength);
-/// Adds a row with such a field and a button that hands over what was typed. Returns the field.
+/// Adds a row with such a field and a button that hands over what was typed; Enter hands over nothing. Returns the
+/// field.
 TextField& AddCodeEntry(Element& parent, float marginTop, int maxLength, std::string_view action,
                         std::function<void(std::string_view)> onSubmit);
 /// For sliders and toggles: `row.Add<Toggle>(UiKit::Controls())`.
