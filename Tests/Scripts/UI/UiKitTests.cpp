@@ -45,6 +45,35 @@ TEST_F(DialogTest, ALongTextScrollsAndLeavesTheButtonsWithinReach) {
     EXPECT_THAT(Stage.Inspect().CutTexts(), ElementsAre());
 }
 
+TEST_F(DialogTest, LiesOnTheVeilBetweenTwoBandsWithinThePagePadding) {
+    Dialog.Present("Pause", "Kutɔnu, nuit 1", {"une", "deux"}, {{"Reprendre", {}, true}});
+    Stage.Frames();
+    const Element& root = Dialog.Root();
+    EXPECT_EQ(root.GetLook().Background, Palette::Night.WithAlpha(0.82f));
+    const auto& parts = root.Children();
+    for (const Element* band : {parts.front().get(), parts.back().get()}) {
+        EXPECT_EQ(band->Children().size(), 18u);
+        EXPECT_EQ(band->Bounds().X, 48);
+        EXPECT_EQ(band->Bounds().XMax(), root.Bounds().Width - 48);
+    }
+    // Nothing but the buttons and the stripes is dyed: the veil alone lies under the words.
+    for (const Element* element : Stage.Inspect().All<Element>()) {
+        const bool isStripe = element->Parent() == parts.front().get() || element->Parent() == parts.back().get();
+        if (element != &root && !isStripe && !dynamic_cast<const Button*>(element)) {
+            EXPECT_EQ(element->GetLook().Background.A, 0);
+        }
+    }
+
+    const auto texts = Stage.Inspect().All<Label>();
+    const auto line = [&](std::string_view text) {
+        return (*std::find_if(texts.begin(), texts.end(), [&](const Label* label) { return label->Text() == text; }))
+            ->PanelBounds();
+    };
+    EXPECT_NEAR(line("deux").Y - line("une").YMax(), 10, 0.01);
+    EXPECT_NEAR(line("une").Y - line("Kutɔnu, nuit 1").YMax(), 40, 0.01);
+    EXPECT_NEAR(Stage.Inspect().FindButton("Reprendre")->PanelBounds().Y - line("deux").YMax(), 10 + 40 + 18, 0.01);
+}
+
 TEST_F(DialogTest, EachShowFadesInAtTheFrontAndSettlingOutlivesHiding) {
     for (int show = 0; show < 2; ++show) {
         Stage.Root().Add(UiKit::Layer("HUD"));
