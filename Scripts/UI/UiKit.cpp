@@ -83,12 +83,6 @@ std::unique_ptr<Label> Centered(std::unique_ptr<Label> label) {
     return label;
 }
 
-std::unique_ptr<Label> Haloed(std::string_view text, float size, Color color, bool bold) {
-    auto label = Text(text, size, color, bold);
-    label->Outline(3, WithAlpha(Palette::Shadow, 0.8f)).Shadow({0, 1}, 8, Palette::Shadow);
-    return label;
-}
-
 std::unique_ptr<Button> Primary(std::string_view text, Action onClick) {
     return MakeButton(text, std::move(onClick), Palette::ClothRed, Palette::Ivory, true);
 }

@@ -25,8 +25,6 @@ namespace UiKit {
 using Action = std::function<void()>;
 
 inline constexpr Engine::Color Transparent{0, 0, 0, 0};
-/// Behind outlined buttons and titles that stand on the village: their straw is lost against a lit wall.
-inline constexpr Engine::Color Backing = Palette::Shadow.WithAlpha(0.98f);
 
 constexpr Engine::Color WithAlpha(Engine::Color color, float alpha) {
     return color.WithAlpha(alpha);
@@ -48,8 +46,6 @@ std::unique_ptr<Element> Grow();
 std::unique_ptr<Label> Text(std::string_view text, float size, Engine::Color color = Palette::Ivory, bool bold = false);
 std::unique_ptr<Label> Title(std::string_view text, float size);
 std::unique_ptr<Label> Centered(std::unique_ptr<Label> label);
-/// A text with a dark halo, to stand straight on the village, where a lit house may lie behind it.
-std::unique_ptr<Label> Haloed(std::string_view text, float size, Engine::Color color, bool bold = false);
 
 std::unique_ptr<Button> Primary(std::string_view text, Action onClick);
 std::unique_ptr<Button> Secondary(std::string_view text, Action onClick);
