@@ -34,7 +34,7 @@ constexpr std::array Bones{
     Line{{163, 158}, {162, 182}, 26}, //
     Line{{92, 198}, {138, 198}, 80},  // the palm
     Line{{30, 162}, {66, 204}, 30},   // the thumb
-    Line{{114, 214}, {114, 254}, 68}, // the wrist
+    Line{{114, 214}, {114, 262}, 68}, // the wrist
 };
 constexpr std::array Creases{Line{{90, 152}, {90, 186}, 5}, Line{{121, 150}, {121, 184}, 5},
                              Line{{150, 160}, {149, 188}, 5}};
@@ -91,41 +91,9 @@ Image DrawHand() {
     return image;
 }
 
-Image Mirrored(Image image) {
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width() / 2; ++x)
-            std::swap(image.At(x, y), image.At(image.Width() - 1 - x, y));
-    return image;
-}
-
-const Engine::Sprite* Hand(bool leftHanded) {
-    static const Engine::Sprite right("hand", DrawHand(), {0.5f, 0.5f}, BoxSize.y);
-    static const Engine::Sprite left("left hand", Mirrored(DrawHand()), {0.5f, 0.5f}, BoxSize.y);
-    return leftHanded ? &left : &right;
-}
-
-Vec2 TipOf(bool leftHanded) {
-    return leftHanded ? Vec2(BoxSize.x - FingerHint::Tip.x, FingerHint::Tip.y) : FingerHint::Tip;
-}
-
-/// Every drawn pixel of the right hand, tilted about its fingertip.
-Engine::Rect RightReach() {
-    const Image image = DrawHand();
-    const Vec2 turn = Engine::Direction(Engine::Radians(Tilt));
-    const Engine::Affine tilted{turn, {-turn.y, turn.x}, {0, 0}};
-    Vec2 min(0), max(0);
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            if (image.At(x, image.Height() - 1 - y).A == 0)
-                continue;
-            for (const Vec2& corner : {Vec2(x, y), Vec2(x + 1, y), Vec2(x, y + 1), Vec2(x + 1, y + 1)}) {
-                const Vec2 point = tilted.Vector(corner - FingerHint::Tip);
-                min = glm::min(min, point);
-                max = glm::max(max, point);
-            }
-        }
-    }
-    return Engine::Rect::FromCorners(min, max);
+const Engine::Sprite* Hand() {
+    static const Engine::Sprite hand("hand", DrawHand(), {0.5f, 0.5f}, BoxSize.y);
+    return &hand;
 }
 
 }
@@ -134,28 +102,11 @@ FingerHint::FingerHint(const Engine::GameTime& time) : _time(time), _ripple(Add(
     Absolute().Left(0).Top(0).Size(BoxSize.x, BoxSize.y).Origin(Tip / BoxSize).Rotate(Tilt).Opacity(0);
     _ripple.Absolute().Left(Tip.x - RippleSize / 2).Top(Tip.y - RippleSize / 2).Size(RippleSize, RippleSize);
     _ripple.Pill().Border(6, Palette::Trance);
-    Picture(Hand(false));
+    Picture(Hand());
 }
 
-Engine::Rect FingerHint::Reach(bool leftHanded) {
-    static const Engine::Rect right = RightReach();
-    return leftHanded ? Engine::Rect{-right.XMax(), right.Y, right.Width, right.Height} : right;
-}
-
-Engine::Rect FingerHint::Covers() const {
-    const Engine::Rect reach = Reach(_isLeftHanded);
-    const Vec2 tip = ToParent().Point(_tip);
-    return Engine::Rect::FromCorners(tip + reach.Min(), tip + reach.Max());
-}
-
-void FingerHint::Point(Vec2 tip, bool pressed, float opacity, bool leftHanded) {
-    if (leftHanded != _isLeftHanded) {
-        _isLeftHanded = leftHanded;
-        _tip = TipOf(leftHanded);
-        Picture(Hand(leftHanded)).Origin(_tip / BoxSize).Rotate(leftHanded ? -Tilt : Tilt);
-        _ripple.Left(_tip.x - RippleSize / 2);
-    }
-    Translate(tip - _tip).Scale(pressed ? PressedScale : 1).Opacity(opacity);
+void FingerHint::Point(Vec2 tip, bool pressed, float opacity) {
+    Translate(tip - Tip).Scale(pressed ? PressedScale : 1).Opacity(opacity);
     const float spread = Engine::Repeat(_time.UnscaledNow() * RipplesPerSecond, 1);
     _ripple.Scale(Engine::Lerp(0.3f, 1, spread)).Opacity(pressed ? 1 - spread : 0);
 }

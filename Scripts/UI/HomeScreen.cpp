@@ -6,8 +6,6 @@ using namespace UiKit;
 
 namespace {
 
-constexpr Engine::Color DetailTone = WithAlpha(Palette::Ivory, 0.85f);
-
 /// Two buttons that share the width equally, whatever their texts.
 std::unique_ptr<Element> Pair(std::unique_ptr<Button> left, std::unique_ptr<Button> right) {
     auto pair = Row();
@@ -16,28 +14,18 @@ std::unique_ptr<Element> Pair(std::unique_ptr<Button> left, std::unique_ptr<Butt
     return pair;
 }
 
-/// A line under a button, on a tag of its own: a lit house often lies behind it.
-Label& AddDetail(Element& parent, float size) {
-    Label& detail = parent.Add(Text("", size, DetailTone)).Centered().AlignSelf(Align::Center);
-    return detail.Background(Backing).Pill().PaddingX(20).PaddingY(4);
-}
-
-std::unique_ptr<Button> Entry(std::string_view text, Engine::Event<>& event) {
-    auto button = Secondary(text, Raising(event));
-    button->Background(Backing);
-    return button;
+/// A line under a button of the pair above, half the row wide.
+Label& AddDetail(Element& row) {
+    return row.Add(Text("", 26, WithAlpha(Palette::Ivory, 0.6f))).Centered().Grow().Basis(0);
 }
 
 }
 
 HomeScreen::HomeScreen(bool canQuit) : GameScreen("Accueil", 0) {
-    // Most of the free height goes to the middle, where the village and its guardian are.
+    Root().JustifyContent(Justify::SpaceBetween);
     BuildTopRow();
-    Root().Add().Grow(1);
     BuildTitle();
-    Root().Add().Grow(14);
     BuildMenu();
-    Root().Add().Grow(1);
     BuildFooter(canQuit);
 }
 
@@ -62,7 +50,7 @@ void HomeScreen::BuildTopRow() {
 }
 
 void HomeScreen::BuildTitle() {
-    Element& block = Root().Add().Background(Backing);
+    Element& block = Root().Add();
     block.Add(FabricBand(0, 18));
     block.Add(Spacer(28));
     block.Add(Title("KOVALUNE", 112));
@@ -74,21 +62,21 @@ void HomeScreen::BuildTitle() {
 void HomeScreen::BuildMenu() {
     Element& menu = Root().Add();
     menu.Add(Primary("Veiller ce soir", Raising(OnPlay)));
-    _playDetail = &AddDetail(menu, 28).MarginTop(8);
-    menu.Add(Pair(Entry("Les villages", OnVillages), Entry("Classements", OnRanks)));
-    menu.Add(Pair(Entry("Nuit du jour", OnDaily), Entry("Sept nuits", OnWeekly)));
+    _playDetail = &menu.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.7f))).Centered().MarginTop(8);
+    menu.Add(Pair(Secondary("Les villages", Raising(OnVillages)), Secondary("Classements", Raising(OnRanks))));
+    menu.Add(Pair(Secondary("Nuit du jour", Raising(OnDaily)), Secondary("Sept nuits", Raising(OnWeekly))));
     Element& details = menu.Add(Row()).MarginTop(6);
-    _dailyDetail = &AddDetail(details.Add().Grow().Basis(0), 26);
-    _weeklyDetail = &AddDetail(details.Add().Grow().Basis(0), 26);
-    menu.Add(Pair(Entry("La confrérie", OnConfrerie), Entry("Bibliothèque", OnLibrary)));
-    menu.Add(Pair(Entry("Boutique", OnShop), Entry("Réglages", OnSettings)));
+    _dailyDetail = &AddDetail(details);
+    _weeklyDetail = &AddDetail(details);
+    menu.Add(Pair(Secondary("La confrérie", Raising(OnConfrerie)), Secondary("Bibliothèque", Raising(OnLibrary))));
+    menu.Add(Pair(Secondary("Boutique", Raising(OnShop)), Secondary("Réglages", Raising(OnSettings))));
 }
 
 void HomeScreen::BuildFooter(bool canQuit) {
     Element& footer = Root().Add().AlignItems(Align::Center);
     if (canQuit)
-        footer.Add(Small("Quitter", Raising(OnQuit))).MinWidth(300).MarginBottom(24).Background(Backing);
-    footer.Add(Haloed("Hommage aux gardiens de la nuit du Bénin", 24, WithAlpha(Palette::Straw, 0.55f))).Centered();
+        footer.Add(Small("Quitter", Raising(OnQuit))).MinWidth(300).MarginBottom(24);
+    footer.Add(Text("Hommage aux gardiens de la nuit du Bénin", 24, WithAlpha(Palette::Straw, 0.55f))).Centered();
 }
 
 }

@@ -33,19 +33,18 @@ HudView::HudView(const Run::NightDirector& director, Run::NightAnnouncer& announ
     : View(Layer("HUD")), _director(director) {
     Element& root = Root().PaddingX(32).PaddingTop(40).Displayed(false);
 
-    // The two sides are equally wide, so that the timer stands in the middle, over the village's name.
-    Element& top = root.Add(Row()).AlignItems(Align::Center);
-    Element& left = top.Add(Row()).AlignItems(Align::Center).Grow().Basis(0);
-    left.Add(Small("II", Raising(OnPause))).Size(84, 84).PaddingX(0).MarginRight(20).Background(Backing);
-    _lamps = &left.Add(Haloed("", 38, Palette::Lamp, true)).TabularDigits();
-    _timer = &top.Add(Haloed("", 44, Palette::Ivory, true)).TabularDigits();
-    _cords = &top.Add(Row()).JustifyContent(Justify::End).Grow().Basis(0);
+    Element& top = root.Add(Row()).AlignItems(Align::Center).JustifyContent(Justify::SpaceBetween);
+    Element& left = top.Add(Row()).AlignItems(Align::Center);
+    left.Add(Small("II", Raising(OnPause))).Size(84, 84).PaddingX(0).MarginRight(20);
+    _lamps = &left.Add(Text("", 38, Palette::Lamp, true));
+    _timer = &top.Add(Text("", 44, Palette::Ivory, true));
+    _cords = &top.Add(Row());
 
-    _village = &root.Add(Haloed("", 28, WithAlpha(Palette::Ivory, 0.7f))).Centered().MarginTop(6);
+    _village = &root.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.7f))).Centered().MarginTop(6);
     _toast = &root.Add(Text("", 34, Palette::Night, true)).Centered().AlignSelf(Align::Center).MarginTop(28);
     _toast->PaddingX(32).PaddingY(12).Pill().Opacity(0).OpacityTransition(ToastFadeSeconds);
     root.Add(Grow());
-    _perfects = &root.Add(Haloed("", 30, Palette::Trance, true)).Centered().MarginBottom(48);
+    _perfects = &root.Add(Text("", 30, Palette::Trance, true)).Centered().MarginBottom(48);
 
     announcer.OnAnnounce.Subscribe(*this, &HudView::Enqueue);
 }
@@ -95,7 +94,7 @@ void HudView::ShowLamps() {
 /// A cord that holds is a disc, a lost one a ring. Bonus cords beyond `max` are not drawn.
 void HudView::ShowCords(int remaining, int max) {
     while (std::ssize(_cords->Children()) < max)
-        _cords->Add().Size(CordSize, CordSize).MarginX(4).Pill().Border(3, Palette::ClothRed);
+        _cords->Add().Size(CordSize, CordSize).MarginX(4).Rounded(CordSize / 2).Border(3, Palette::ClothRed);
     int index = 0;
     for (const auto& dot : _cords->Children()) {
         dot->Displayed(index < max).Background(index < remaining ? Palette::ClothRed : Transparent);

@@ -42,9 +42,8 @@ std::unique_ptr<Element> Heading(const VillageDefinition& village, int number, b
     auto row = Row();
     row->AlignItems(Align::Center);
     Label& disc = row->Add(Text(std::to_string(number), 30, Palette::Night, true)).Centered();
-    disc.Size(60, 60).Pill().MarginRight(22);
-    // A locked village's disc is dimmed, yet its number still reads on a dimmed card.
-    disc.Background(atPeace ? Palette::Trance : WithAlpha(Palette::Straw, unlocked ? 1 : 0.7f));
+    disc.Size(60, 60).Rounded(30).MarginRight(22);
+    disc.Background(atPeace ? Palette::Trance : WithAlpha(Palette::Straw, unlocked ? 1 : 0.4f));
 
     Element& names = row->Add().Grow();
     names.Add(Text(village.LocalName, 48, Palette::Straw, true));
@@ -93,7 +92,7 @@ std::unique_ptr<Element> MapScreen::BuildCard(const VillageDefinition& village, 
     if (unlocked) {
         body.Add(Nights(village, progress, saved)).MarginTop(18);
         body.Add(PlayButton(village, profile)).AlignSelf(Align::End).MarginTop(12);
-    } else if (village.UnlockPrice >= 0) {
+    } else {
         body.Add(UnlockButton(village, profile.Cowries)).AlignSelf(Align::End).MarginTop(12);
     }
     return card;

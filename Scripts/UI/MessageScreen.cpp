@@ -7,20 +7,19 @@ namespace Kovalune::UI {
 using namespace UiKit;
 
 MessageScreen::MessageScreen() : GameScreen("Message", 0.82f) {
-    // An opaque cloth from edge to edge: lit houses show through the veil, and would tangle with the words.
-    Element& cloth = Root().JustifyContent(Justify::Center).PaddingX(0).Add().Background(Palette::Night);
-    cloth.Add(FabricBand(5, 14));
-    Element& body = cloth.Add().PaddingX(48).PaddingY(56);
-    cloth.Add(FabricBand(1, 14));
-
-    _title = &body.Add(Title("", 72));
-    _subtitle = &body.Add(Text("", 34, WithAlpha(Palette::Ivory, 0.85f))).Centered().Italic().MarginTop(12);
+    Element& root = Root().JustifyContent(Justify::Center);
+    root.Add(FabricBand(5, 14));
+    root.Add(Spacer(36));
+    _title = &root.Add(Title("", 72));
+    _subtitle = &root.Add(Text("", 34, WithAlpha(Palette::Ivory, 0.85f))).Centered().Italic().MarginTop(12);
     // A release's notes may be of any length, and must not push the buttons off the screen.
-    _lines = &body.Add<ScrollView>().Shrink().MarginTop(40).MarginBottom(16);
-    _progress = &body.Add<ProgressBand>(28.0f);
+    _lines = &root.Add<ScrollView>().Shrink().MarginTop(40).MarginBottom(40);
+    _progress = &root.Add<ProgressBand>(28.0f);
     _progressDetail =
-        &body.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.8f))).Centered().MarginTop(14).MarginBottom(24);
-    _actions = &body.Add().NoShrink();
+        &root.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.8f))).Centered().MarginTop(14).MarginBottom(24);
+    _actions = &root.Add().TakesPointer().NoShrink();
+    root.Add(Spacer(36));
+    root.Add(FabricBand(1, 14));
 }
 
 void MessageScreen::Present(std::string_view title, std::string_view subtitle, const std::vector<std::string>& lines,
@@ -33,7 +32,7 @@ void MessageScreen::Present(std::string_view title, std::string_view subtitle, c
     _lines->Content().Clear();
     _lines->SetOffset(0);
     for (const std::string& line : lines)
-        _lines->Content().Add(Text(line, 34)).Centered().MarginBottom(20);
+        _lines->Content().Add(Text(line, 34)).Centered().MarginBottom(10);
 
     _actions->Clear();
     for (MessageAction& action : actions)

@@ -164,21 +164,10 @@ void RoundCoach::ShowFlick(Vec2 from, float phase) {
     _finger.Point(Engine::Lerp(from, tip, whip * whip), true, InverseLerp(0, 0.15f, phase));
 }
 
-/// The finger circles `center` clockwise. The last dash often leaves the guardian near a side of the screen, where the
-/// whole circle and the hand would not fit: the circle narrows there, and the hand comes from the roomier side.
+/// The finger circles `center` clockwise, once every `CircleSeconds`, and fades in.
 void RoundCoach::ShowCircle(Vec2 center, float seconds) {
-    const Vec2 screen = Root().Bounds().Size();
-    // How far the fingertip may go from the center along each axis, with the hand kept on the screen.
-    const auto room = [&](bool leftHanded) {
-        const Engine::Rect reach = FingerHint::Reach(leftHanded);
-        const Vec2 lowest = center + reach.Min();
-        const Vec2 highest = screen - (center + reach.Max());
-        return glm::clamp(glm::min(lowest, highest), Vec2(0), Vec2(CircleRadius));
-    };
-    const bool leftHanded = room(true).x > room(false).x;
-    const Vec2 radii = room(leftHanded);
     const Vec2 radial = Engine::Direction(seconds / CircleSeconds * Engine::TwoPi);
-    _finger.Point(center + radial * radii, true, InverseLerp(0, 0.2f, seconds), leftHanded);
+    _finger.Point(center + radial * CircleRadius, true, InverseLerp(0, 0.2f, seconds));
 }
 
 Vec2 RoundCoach::ToPanel(Vec2 world) const {

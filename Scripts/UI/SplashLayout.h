@@ -9,6 +9,7 @@ namespace Kovalune::UI::SplashLayout {
 inline constexpr float Width = 1080, Height = 1920;
 
 inline constexpr float LightFoot = 460; ///< Where the guardian stands, in the middle of the glow.
+inline constexpr float GlowSize = 1000;
 inline constexpr float LampWidth = 90, LampHeight = 26, LampBottom = 300, LampRadius = 8;
 inline constexpr float FlameWidth = 56, FlameHeight = 84, FlameBottom = 322;
 
@@ -23,18 +24,8 @@ inline constexpr float GuardianBaseShare = 0.14f; ///< How far up its picture th
 inline constexpr float EyesRise = 90, Ascent = 247.2f, TitleRise = 30;
 
 inline constexpr Engine::Color Night{0.03f, 0.03f, 0.10f, 1};
-inline constexpr Engine::Color LampWood{0.20f, 0.11f, 0.06f, 1};
+inline constexpr Engine::Color GlowTone{0.95f, 0.76f, 0.19f, 0.85f};
+inline constexpr Engine::Color LampWood{0.42f, 0.29f, 0.16f, 1};
 inline constexpr Engine::Color EyeTone{1, 0.85f, 0.29f, 1};
-
-struct Glow {
-    float Size;
-    Engine::Color Tone;
-};
-
-/// The lamp's light, from its rim to its heart. A single glow, blended in linear light, looks like a flat disc.
-inline constexpr Glow Glows[] = {{1400, {0.80f, 0.32f, 0.14f, 0.10f}},
-                                 {1000, {0.95f, 0.52f, 0.15f, 0.20f}},
-                                 {680, {0.95f, 0.68f, 0.19f, 0.30f}},
-                                 {400, {1, 0.80f, 0.35f, 0.35f}}};
 
 }

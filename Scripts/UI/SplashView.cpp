@@ -29,7 +29,6 @@ constexpr Segment SpinSlows{0.7f, 0.9f};
 constexpr Segment TitleSlides{1.1f, 0.5f};
 constexpr Segment MottoAppears{1.55f, 0.5f};
 constexpr Segment FadeOut{2.5f, 0.35f};
-constexpr Segment PictureFades{FadeOut.Start, 0.15f};
 
 constexpr float BriefPace = 2.2f;
 constexpr int StepMilliseconds = 16;
@@ -79,9 +78,7 @@ SplashView::SplashView(const Engine::GameTime& time, std::span<const Sprite* con
     Root().OnPointerDown.Subscribe(*this, [this](Engine::Vec2) { Skip(); });
 
     Element& stage = Root().Add().Absolute().Size(Width, Height).Left(0).Top(Percent(50)).MarginTop(-Height / 2);
-    for (const auto& [size, tone] : Glows)
-        AddPart(stage, Core::ProceduralSprites::SoftGlow(), size, size, LightFoot - size / 2).Tint(tone);
-    _stage = &stage;
+    AddPart(stage, Core::ProceduralSprites::SoftGlow(), GlowSize, GlowSize, LightFoot - GlowSize / 2).Tint(GlowTone);
     _eyes = &AddEyes(stage);
     _body = &AddFigure(stage, _frames.empty() ? nullptr : _frames.front());
     _cap = &AddFigure(stage, cap);
@@ -132,8 +129,6 @@ void SplashView::Apply(float t, float delta) {
     _title->Opacity(slid).Translate({0, SplashLayout::TitleRise * (1 - slid)});
     _motto->Opacity(MottoAppears.At(t));
 
-    // The picture goes ahead of the page, so that its title is never seen across the home screen's.
-    _stage->Opacity(1 - EaseOut(PictureFades.At(t)));
     Root().Opacity(1 - FadeOut.At(t));
 }
 

@@ -35,7 +35,6 @@ private:
 
     const Engine::GameTime& _time;
     std::vector<const Engine::Sprite*> _frames;
-    Element* _stage;
     Element* _eyes;
     Element* _body;
     Element* _cap;

@@ -13,17 +13,10 @@ namespace {
 constexpr std::array FabricColors{Palette::ClothRed,    Palette::ClothYellow, Palette::Night, Palette::Trance,
                                   Palette::ClothYellow, Palette::ClothRed,    Palette::Straw};
 constexpr int FabricStripes = 18;
-// The weave's dark stripe is the colour of the pages, dialogs and cards that it lies on: it is dyed a little lighter,
-// so that it shows there and the band does not fall into dashes.
-constexpr float DarkStripeLift = 0.3f; // of the way toward the trance's blue
-constexpr float DarkestBright = 0.25f; // the largest channel of a dark stripe
 
 constexpr float PressedScale = 0.95f;
 constexpr float PressSeconds = 0.08f;
-// A disabled button fades, but its label stays legible on its card: the pill fades twice as much. Halving is exact,
-// so that enabling the button again gives it back its colours.
-constexpr float DisabledOpacity = 0.75f;
-constexpr float DisabledPillShare = 0.5f;
+constexpr float DisabledOpacity = 0.4f;
 constexpr float TitleSpacingShare = 0.08f;
 
 constexpr std::string_view BodyName = "body";
@@ -90,12 +83,6 @@ std::unique_ptr<Label> Centered(std::unique_ptr<Label> label) {
     return label;
 }
 
-std::unique_ptr<Label> Haloed(std::string_view text, float size, Color color, bool bold) {
-    auto label = Text(text, size, color, bold);
-    label->Outline(3, WithAlpha(Palette::Shadow, 0.8f)).Shadow({0, 1}, 8, Palette::Shadow);
-    return label;
-}
-
 std::unique_ptr<Button> Primary(std::string_view text, Action onClick) {
     return MakeButton(text, std::move(onClick), Palette::ClothRed, Palette::Ivory, true);
 }
@@ -124,12 +111,6 @@ std::unique_ptr<Button> Badge(std::string_view text, Action onClick, Color tone,
 }
 
 void SetEnabled(Button& button, bool enabled) {
-    if (button.IsEnabled() != enabled) {
-        const float share = enabled ? 1 / DisabledPillShare : DisabledPillShare;
-        const Look& look = button.GetLook();
-        button.Background(WithAlpha(look.Background, look.Background.A * share));
-        button.Border(button.GetStyle().Border, WithAlpha(look.BorderColor, look.BorderColor.A * share));
-    }
     button.SetEnabled(enabled).Opacity(enabled ? 1 : DisabledOpacity);
 }
 
@@ -153,11 +134,8 @@ Element& Body(const Element& card) {
 std::unique_ptr<Element> FabricBand(int seed, float height) {
     auto band = Spacer(height);
     band->Row();
-    for (int i = 0; i < FabricStripes; ++i) {
-        const Color color = FabricColors[static_cast<std::size_t>(seed + i) % FabricColors.size()];
-        const bool isDark = std::max({color.R, color.G, color.B}) <= DarkestBright;
-        band->Add().Grow().Background(isDark ? Lerp(color, Palette::Trance, DarkStripeLift) : color);
-    }
+    for (int i = 0; i < FabricStripes; ++i)
+        band->Add().Grow().Background(FabricColors[static_cast<std::size_t>(seed + i) % FabricColors.size()]);
     return band;
 }
 
@@ -203,9 +181,9 @@ TextField& AddCodeEntry(Element& parent, float marginTop, int maxLength, std::st
                         std::function<void(std::string_view)> onSubmit) {
     Element& row = parent.Add(Row()).AlignItems(Align::Center).MarginTop(marginTop);
     TextField& field = row.Add(CodeField(maxLength)).Grow().Shrink();
-    // A copy, since the listener may well empty the field.
+    // Only the button hands the code over: Enter merely ends the typing. A copy, since the listener may well empty
+    // the field.
     const auto submit = [&field, onSubmit = std::move(onSubmit)] { onSubmit(std::string(field.Text())); };
-    field.OnSubmit.Subscribe(field, submit);
     row.Add(Small(action, submit, true)).MarginLeft(16);
     return field;
 }

@@ -25,8 +25,6 @@ namespace UiKit {
 using Action = std::function<void()>;
 
 inline constexpr Engine::Color Transparent{0, 0, 0, 0};
-/// Behind outlined buttons and titles that stand on the village: their straw is lost against a lit wall.
-inline constexpr Engine::Color Backing = Palette::Shadow.WithAlpha(0.98f);
 
 constexpr Engine::Color WithAlpha(Engine::Color color, float alpha) {
     return color.WithAlpha(alpha);
@@ -48,8 +46,6 @@ std::unique_ptr<Element> Grow();
 std::unique_ptr<Label> Text(std::string_view text, float size, Engine::Color color = Palette::Ivory, bool bold = false);
 std::unique_ptr<Label> Title(std::string_view text, float size);
 std::unique_ptr<Label> Centered(std::unique_ptr<Label> label);
-/// A text with a dark halo, to stand straight on the village, where a lit house may lie behind it.
-std::unique_ptr<Label> Haloed(std::string_view text, float size, Engine::Color color, bool bold = false);
 
 std::unique_ptr<Button> Primary(std::string_view text, Action onClick);
 std::unique_ptr<Button> Secondary(std::string_view text, Action onClick);
@@ -59,7 +55,7 @@ std::unique_ptr<Button> Purchase(std::string_view text, Action onClick, bool aff
 /// A disc that bears a number or a short mark.
 std::unique_ptr<Button> Badge(std::string_view text, Action onClick, Engine::Color tone, Engine::Color textColor,
                               bool filled, float size);
-/// A disabled button is dimmed, its label still legible, and does not react.
+/// A disabled button stands at opacity 0.4 and does not react.
 void SetEnabled(Button& button, bool enabled);
 /// Styles a small, unfilled button as the chosen tab of its strip, or as one of the others.
 void SetActiveTab(Button& tab, bool active);
@@ -81,7 +77,8 @@ std::unique_ptr<Element> Header(std::string_view title, Action onBack, Label*& c
 
 /// One line in which to type a friend code or a recovery code.
 std::unique_ptr<TextField> CodeField(int maxLength);
-/// Adds a row with such a field and a button that hands over what was typed. Returns the field.
+/// Adds a row with such a field and a button that hands over what was typed; Enter hands over nothing. Returns the
+/// field.
 TextField& AddCodeEntry(Element& parent, float marginTop, int maxLength, std::string_view action,
                         std::function<void(std::string_view)> onSubmit);
 /// For sliders and toggles: `row.Add<Toggle>(UiKit::Controls())`.

@@ -19,19 +19,19 @@ std::unique_ptr<Label> Chip(const BoDefinition& bo) {
 }
 
 VeilleeScreen::VeilleeScreen() : GameScreen("Veillée", 1) {
-    // Centred as one block, so that a tall screen leaves no gulf under the cards.
-    Element& root = Root().JustifyContent(Justify::Center);
-    root.Add(FabricBand(3, 14)); // a weave whose two ends show against the page
-    root.Add(Spacer(40));
+    Element& root = Root();
+    root.Add(FabricBand(2, 14));
+    root.Add(Spacer(24));
     root.Add(Title("La veillée", 70));
     _summary = &root.Add(Text("", 32)).Centered().MarginTop(12);
     _milestone = &root.Add(Text("", 30, Palette::Trance, true)).Centered().MarginTop(8);
-    root.Add(Text("Attache un bo à ta paille", 34, Palette::Straw)).Centered().MarginTop(56);
+    root.Add(Text("Attache un bo à ta paille", 34, Palette::Straw)).Centered().MarginTop(32);
     _advice = &root.Add(Text("", 28, WithAlpha(Palette::Ivory, 0.8f))).Centered().MarginTop(6);
-    root.Add(Spacer(32));
-    // On a tablet, the three cards may be taller than the room that is left.
-    _choices = &root.Add<ScrollView>().Shrink();
-    _worn = &root.Add(Row()).Wrap().JustifyContent(Justify::Center).AlignItems(Align::Center).NoShrink().MarginTop(16);
+    root.Add(Spacer(20));
+    // The cards take the free height. A scroll view, because on a wide screen, late in a season, three cards and the
+    // worn bo are taller than the page and would push the way home off it.
+    _choices = &root.Add<ScrollView>().Grow();
+    _worn = &root.Add(Row()).Wrap().JustifyContent(Justify::Center);
     root.Add(Small("Rentrer à l'accueil", Raising(OnLeave))).AlignSelf(Align::Center).MinWidth(300).MarginTop(20);
     root.Add(Text("Ta saison et tes bo t'attendront ici.", 24, WithAlpha(Palette::Ivory, 0.55f)))
         .Centered()
@@ -57,17 +57,17 @@ void VeilleeScreen::Present(std::string_view summary, std::string_view milestone
 
     _worn->Clear();
     if (!worn.empty())
-        _worn->Add(Text("Sur ta paille : ", 26, WithAlpha(Palette::Ivory, 0.6f))).MarginBottom(8);
+        _worn->Add(Text("Sur ta paille : ", 26, WithAlpha(Palette::Ivory, 0.6f)));
     for (const BoDefinition* bo : worn)
         _worn->Add(Chip(*bo));
 }
 
 std::unique_ptr<Element> VeilleeScreen::BuildChoice(const BoDefinition& bo, int index) {
     auto card = Card(index * 2 + 1);
-    Element& body = Body(*card).PaddingY(36);
+    Element& body = Body(*card);
     body.Add(Text(Engine::Text::ToUpper(bo.Deity), 26, bo.Color, true)).LetterSpacing(4);
-    body.Add(Text(bo.DisplayName, 48, Palette::Straw, true));
-    body.Add(Text(bo.Description, 34)).MarginTop(8);
+    body.Add(Text(bo.DisplayName, 42, Palette::Straw, true));
+    body.Add(Text(bo.Description, 30)).MarginTop(8);
     const auto choose = [this, &bo] { OnChosen.Raise(&bo); };
     body.Add(Small("Attacher", choose, true)).AlignSelf(Align::End).MarginTop(16);
     return card;

@@ -129,8 +129,7 @@ TEST_F(OnlineFlow, TwoPlayersRankFollowEachOtherAndChangeTheirNames) {
     const std::string kossi = Kossi.Player().Account.FriendCode;
     Kossi.Tap("Mes amis");
     Kossi.Type(afi.substr(0, 3) + "-" + afi.substr(3));
-    for (int press = 0; press < 2; ++press) // the first does as the button does, and rebuilds the field
-        Kossi.Host().Controls().PressKey(Engine::Key::Enter);
+    Kossi.Tap("Suivre");
     EXPECT_TRUE(Kossi.ComesToShow("2e sur 2", fmt::format("{} ({})", NameOf(Afi), afi)));
     for (const auto& [typed, problem] : {std::pair<std::string, const char*>{"ABC12", "Un code d'ami a six lettres"},
                                          {kossi, "C'est ton propre code"},

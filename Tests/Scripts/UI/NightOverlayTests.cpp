@@ -57,7 +57,7 @@ protected:
         const auto hands = Reader.All<FingerHint>();
         if (hands.empty())
             return std::nullopt;
-        return Lens.ScreenToWorld(Interface.ToScreen(hands.front()->ToPanel().Point(hands.front()->OwnTip())));
+        return Lens.ScreenToWorld(Interface.ToScreen(hands.front()->ToPanel().Point(FingerHint::Tip)));
     }
 
     bool FingerComesTo(Vec2 point) {
@@ -178,7 +178,7 @@ TEST_F(NightOverlay, TheHandMimesTheGestureOnlyWhileThePlayerHesitates) {
     }
 }
 
-TEST_F(NightOverlay, TheHandCirclesTheGuardianEvenBesideAnEdgeAndStaysOnTheScreen) {
+TEST_F(NightOverlay, TheHandCirclesTheGuardianEvenBesideAnEdge) {
     BeginPractice();
     ASSERT_TRUE(FollowCoachUntil("Le tour parfait, 1 sur 2"));
     Flick({-1, 0}, SpinTiming::Perfect);
@@ -186,7 +186,6 @@ TEST_F(NightOverlay, TheHandCirclesTheGuardianEvenBesideAnEdgeAndStaysOnTheScree
     FallAsleep();
     ASSERT_TRUE(Until([&] { return Lesson.Gesture() == Run::Training::RoundGesture::Circle; }));
 
-    const Engine::Rect screen = Coach.Root().Bounds();
     for (const float side : {-0.8f, 0.0f, 0.8f}) { // of the way from the middle to the side
         Rig.Guardian.Teleport({Lens.View().Center().x + side * Lens.View().Width / 2, Plaza().y});
         Seconds(1.5);
@@ -194,16 +193,15 @@ TEST_F(NightOverlay, TheHandCirclesTheGuardianEvenBesideAnEdgeAndStaysOnTheScree
         Vec2 lowest(INFINITY), highest(-INFINITY);
         for (const double end = Scene().Time().Now() + 0.9; Scene().Time().Now() < end;) {
             Frames();
-            const FingerHint& hand = *Reader.All<FingerHint>().at(0);
-            const Vec2 tip = hand.ToPanel().Point(hand.OwnTip());
+            const Vec2 tip = Reader.All<FingerHint>().at(0)->ToPanel().Point(FingerHint::Tip);
+            EXPECT_NEAR(glm::distance(tip, guardian), 190, 2) << side;
             lowest = glm::min(lowest, tip);
             highest = glm::max(highest, tip);
-            ASSERT_TRUE(screen.Contains(hand.Covers())) << side;
         }
         EXPECT_NEAR((lowest.x + highest.x) / 2, guardian.x, 4) << side;
         EXPECT_NEAR((lowest.y + highest.y) / 2, guardian.y, 4) << side;
-        EXPECT_GT(highest.y - lowest.y, 300) << side;
-        EXPECT_GT(highest.x - lowest.x, side == 0 ? 300 : 60) << side;
+        EXPECT_GT(highest.x - lowest.x, 370) << side;
+        EXPECT_GT(highest.y - lowest.y, 370) << side;
     }
 }
 

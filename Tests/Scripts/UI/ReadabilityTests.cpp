@@ -65,25 +65,24 @@ struct Readability : PageTest {
         throw std::runtime_error(fmt::format("no disabled button {}...", start));
     }
 
-    /// Brings a button that the player cannot afford into sight, and checks that its label reads on its pill and on
-    /// the card around it.
-    void ExpectLegible(Button& button) {
+    /// Brings a button that the player cannot afford into sight, and checks that the whole of it is dimmed, its label
+    /// still to be seen on its pill.
+    void ExpectDimmed(Button& button) {
         ASSERT_FALSE(button.IsEnabled());
         ASSERT_TRUE(Stage.Inspect().Reach(button));
         Shot();
+        EXPECT_EQ(button.CurrentOpacity(), 0.4f) << button.Text();
         const Rect box = button.PanelBounds();
-        constexpr float PaddingX = 28, PaddingY = 12, Beside = 12;
+        constexpr float PaddingX = 28, PaddingY = 12;
         const Rect label{box.X + PaddingX, box.Y + PaddingY, box.Width - 2 * PaddingX, box.Height - 2 * PaddingY};
         const Pixel pill = At({box.X + PaddingX / 2, box.Center().y});
-        const Pixel card = At({box.X - Beside, box.Center().y});
-        EXPECT_GE(StrongestContrast(label, pill), 4.5) << button.Text() << " on its pill";
-        EXPECT_GE(StrongestContrast(label, card), 4.5) << button.Text() << " on its card";
+        EXPECT_GE(StrongestContrast(label, pill), 1.5) << button.Text() << " on its pill";
     }
 
     Image _shot;
 };
 
-TEST_F(Readability, WhatThePlayerCannotAffordReadsDimmedOnItsCard) {
+TEST_F(Readability, WhatThePlayerCannotAffordIsDimmedWhole) {
     const auto cloths = Tests::GameAssets().Load<Run::Cosmetics::CosmeticCatalog>("Cloths.json");
     const auto talismans = Tests::GameAssets().Load<Run::Bo::BoCatalog>("Talismans.json");
     const auto guardians = Tests::GameAssets().Load<Run::Guardians::GuardianRoster>("Guardians.json");
@@ -92,7 +91,7 @@ TEST_F(Readability, WhatThePlayerCannotAffordReadsDimmedOnItsCard) {
     Show(shop);
     for (const auto& [tab, price] : {std::pair{"Tabliers", "Acheter ("}, {"Autel des bo", "Débloquer ("}}) {
         Stage.Tap(tab);
-        ExpectLegible(FirstDisabled(price));
+        ExpectDimmed(FirstDisabled(price));
     }
     shop.Hide();
 
@@ -103,44 +102,45 @@ TEST_F(Readability, WhatThePlayerCannotAffordReadsDimmedOnItsCard) {
     MapScreen map;
     map.Refresh(villages, Profile);
     Show(map);
-    ExpectLegible(*Stage.Inspect().FindButton("Débloquer (300)"));
+    ExpectDimmed(*Stage.Inspect().FindButton("Débloquer (300)"));
 
     const auto labels = Stage.Inspect().All<Label>();
     const auto isTwo = [](const Label* label) { return label->Text() == "2"; };
     const Rect disc = (*std::find_if(labels.rbegin(), labels.rend(), isTwo))->PanelBounds(); // after Cotonou's night 2
-    EXPECT_GE(StrongestContrast(disc, At({disc.X + 8, disc.Center().y})), 4.5) << "the locked village's number";
+    EXPECT_GE(StrongestContrast(disc, At({disc.X + 8, disc.Center().y})), 1.5) << "the locked village's number";
 }
 
-TEST_F(Readability, EveryStripeOfTheWeaveShowsOnItsGround) {
+TEST_F(Readability, EveryWovenBandIsOfTheSevenClothColours) {
+    const Engine::Color weave[] = {Palette::ClothRed,    Palette::ClothYellow, Palette::Night, Palette::Trance,
+                                   Palette::ClothYellow, Palette::ClothRed,    Palette::Straw};
     Stage.Root().Background(Palette::Night);
     Element& page = Stage.Root().Add().PaddingX(48).PaddingTop(96);
-    const Element& loose = page.Add(UiKit::FabricBand(0, 14));
+    const Element& loose = page.Add(UiKit::FabricBand(4, 14));
     const Element& hem = *page.Add(UiKit::Card(0)).MarginTop(60).Children().front();
     UiKit::Body(*page.Children().back()).Height(100);
     ProgressBand& progress = page.Add<ProgressBand>(28.0f);
     progress.SetValue(0.5f);
+    const Element& fill = *progress.Children().front();
+    const Element& filled = *fill.Children().front();
     Shot();
 
-    // The stripes that show, within `shown`, against the ground at `groundPoint`.
-    const auto expectShows = [&](const Element& band, const Rect& shown, Vec2 groundPoint, std::string_view ground) {
-        const Pixel groundPixel = At(groundPoint);
+    const auto expectWoven = [&](const Element& band, int seed, const Rect& shown, std::string_view where) {
         int seen = 0;
-        for (const auto& stripe : band.Children()) {
+        for (int i = 0; const auto& stripe : band.Children()) {
+            const Engine::Color cloth = weave[(seed + i++) % 7];
             const Rect box = stripe->PanelBounds();
             if (!shown.Contains(box.Center()))
                 continue;
             ++seen;
-            EXPECT_GE(Contrast(At(box.Center()), groundPixel), 1.5) << ground << ", the stripe at " << box.X;
+            const Pixel pixel = At(box.Center());
+            for (const auto& [drawn, dyed] : {std::pair{pixel.R, cloth.R}, {pixel.G, cloth.G}, {pixel.B, cloth.B}})
+                EXPECT_NEAR(drawn, 255 * dyed, 2) << where << ", the stripe at " << box.X;
         }
-        EXPECT_GE(seen, 7) << ground;
+        EXPECT_GE(seen, 7) << where;
     };
-    const Rect around = loose.PanelBounds();
-    expectShows(loose, around, {around.Center().x, around.Y - 20}, "the page");
-    const Rect hemBox = hem.PanelBounds();
-    expectShows(hem, hemBox, {hemBox.Center().x, hemBox.YMax() + 20}, "a card");
-    const Element& fill = *progress.Children().front();
-    const Rect track = progress.PanelBounds();
-    expectShows(*fill.Children().front(), fill.PanelBounds(), {track.XMax() - 40, track.Center().y}, "a progress band");
+    expectWoven(loose, 4, loose.PanelBounds(), "the page");
+    expectWoven(hem, 0, hem.PanelBounds(), "a card");
+    expectWoven(filled, 0, fill.PanelBounds(), "a progress band");
 }
 
 TEST_F(Readability, AClosedPageShowsOnlyADarkShapeOfItsPicture) {

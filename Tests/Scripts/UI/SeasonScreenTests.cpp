@@ -72,10 +72,26 @@ TEST_F(Map, OffersOnlyOpenNightsAndAffordableVillages) {
     Page.Refresh(Catalog, Profile);
     Tap("Débloquer (300)");
     Profile.Cowries = 300;
-    for (const char* button : {"5", "4", "1", "Veiller la nuit 4", "Débloquer (300)"})
+    // A village that is not sold still offers its price: the game turns the purchase down.
+    for (const char* button : {"5", "4", "1", "Veiller la nuit 4", "Débloquer (300)", "Débloquer (-1)"})
         Tap(button);
-    EXPECT_THAT(Asked, ElementsAre("4 Cotonou", "1 Cotonou", "play Cotonou", "unlock Ouidah"));
-    EXPECT_FALSE(Inspect().Shows("Débloquer (-1)"));
+    EXPECT_THAT(Asked, ElementsAre("4 Cotonou", "1 Cotonou", "play Cotonou", "unlock Ouidah", "unlock Nikki"));
+}
+
+TEST_F(Map, DimsWhatIsLocked) {
+    Profile.Cowries = 299;
+    Page.Refresh(Catalog, Profile);
+    const Button& unlock = *Inspect().FindButton("Débloquer (300)");
+    EXPECT_EQ(unlock.CurrentOpacity(), 0.4f);
+    EXPECT_EQ(unlock.GetLook().BorderColor, Palette::Straw);
+    const auto labels = Inspect().All<Label>();
+    const auto says = [](std::string_view number) {
+        return [=](const Label* label) { return label->Text() == number; };
+    };
+    // The first village's disc comes before its night chips; the second's, after them.
+    EXPECT_EQ((*std::find_if(labels.begin(), labels.end(), says("1")))->GetLook().Background, Palette::Straw);
+    EXPECT_EQ((*std::find_if(labels.rbegin(), labels.rend(), says("2")))->GetLook().Background,
+              Palette::Straw.WithAlpha(0.4f));
 }
 
 TEST(Veillee, EveryChoiceCanBeReachedOnATabletLateInASeason) {

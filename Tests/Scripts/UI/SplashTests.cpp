@@ -34,6 +34,10 @@ TEST_F(Splash, PlaysOnRealTimeAndRemovesItself) {
     EXPECT_FALSE(Inspect().Shows("KOVALUNE"));
     Seconds(1.2);
     EXPECT_THAT(Inspect().Texts(), ElementsAre("KOVALUNE", "Personne n'est dedans."));
+    Seconds(0.5); // to 2.7 s: the page fades as a whole, and nothing on it fades ahead of it
+    EXPECT_NEAR(Opening.Root().CurrentOpacity(), 1 - 0.2f / 0.35f, 0.05f);
+    for (const auto& part : Opening.Root().Children())
+        EXPECT_EQ(part->CurrentOpacity(), 1);
     Seconds(2);
     EXPECT_THAT(Heard, ElementsAre(At("gong", 0.1f), At("title", 1.1f), At("end", 2.85f)));
     EXPECT_TRUE(Root().Children().empty());

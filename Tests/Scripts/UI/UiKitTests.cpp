@@ -45,6 +45,35 @@ TEST_F(DialogTest, ALongTextScrollsAndLeavesTheButtonsWithinReach) {
     EXPECT_THAT(Stage.Inspect().CutTexts(), ElementsAre());
 }
 
+TEST_F(DialogTest, LiesOnTheVeilBetweenTwoBandsWithinThePagePadding) {
+    Dialog.Present("Pause", "Kutɔnu, nuit 1", {"une", "deux"}, {{"Reprendre", {}, true}});
+    Stage.Frames();
+    const Element& root = Dialog.Root();
+    EXPECT_EQ(root.GetLook().Background, Palette::Night.WithAlpha(0.82f));
+    const auto& parts = root.Children();
+    for (const Element* band : {parts.front().get(), parts.back().get()}) {
+        EXPECT_EQ(band->Children().size(), 18u);
+        EXPECT_EQ(band->Bounds().X, 48);
+        EXPECT_EQ(band->Bounds().XMax(), root.Bounds().Width - 48);
+    }
+    // Nothing but the buttons and the stripes is dyed: the veil alone lies under the words.
+    for (const Element* element : Stage.Inspect().All<Element>()) {
+        const bool isStripe = element->Parent() == parts.front().get() || element->Parent() == parts.back().get();
+        if (element != &root && !isStripe && !dynamic_cast<const Button*>(element)) {
+            EXPECT_EQ(element->GetLook().Background.A, 0);
+        }
+    }
+
+    const auto texts = Stage.Inspect().All<Label>();
+    const auto line = [&](std::string_view text) {
+        return (*std::find_if(texts.begin(), texts.end(), [&](const Label* label) { return label->Text() == text; }))
+            ->PanelBounds();
+    };
+    EXPECT_NEAR(line("deux").Y - line("une").YMax(), 10, 0.01);
+    EXPECT_NEAR(line("une").Y - line("Kutɔnu, nuit 1").YMax(), 40, 0.01);
+    EXPECT_NEAR(Stage.Inspect().FindButton("Reprendre")->PanelBounds().Y - line("deux").YMax(), 10 + 40 + 18, 0.01);
+}
+
 TEST_F(DialogTest, EachShowFadesInAtTheFrontAndSettlingOutlivesHiding) {
     for (int show = 0; show < 2; ++show) {
         Stage.Root().Add(UiKit::Layer("HUD"));
@@ -78,12 +107,54 @@ TEST(ProgressBandTest, UncoversAWeaveThatKeepsItsWidth) {
 }
 
 TEST(UiKitTest, TheSeedTurnsTheWeave) {
-    const auto band = UiKit::FabricBand(5, 12);
-    std::vector<Engine::Color> colors;
-    for (const auto& stripe : band->Children().first(4))
-        colors.push_back(stripe->GetLook().Background);
-    EXPECT_THAT(colors, ElementsAre(Palette::ClothRed, Palette::Straw, Palette::ClothRed, Palette::ClothYellow));
-    EXPECT_EQ(band->Children().size(), 18u);
+    const auto stripes = [](int seed, std::size_t first, std::size_t count) {
+        const auto band = UiKit::FabricBand(seed, 12);
+        EXPECT_EQ(band->Children().size(), 18u);
+        std::vector<Engine::Color> colors;
+        for (const auto& stripe : band->Children().subspan(first, count))
+            colors.push_back(stripe->GetLook().Background);
+        return colors;
+    };
+    EXPECT_THAT(stripes(0, 0, 8),
+                ElementsAre(Palette::ClothRed, Palette::ClothYellow, Palette::Night, Palette::Trance,
+                            Palette::ClothYellow, Palette::ClothRed, Palette::Straw, Palette::ClothRed));
+    EXPECT_THAT(stripes(5, 0, 4),
+                ElementsAre(Palette::ClothRed, Palette::Straw, Palette::ClothRed, Palette::ClothYellow));
+    EXPECT_THAT(stripes(2, 14, 4),
+                ElementsAre(Palette::Night, Palette::Trance, Palette::ClothYellow, Palette::ClothRed));
+}
+
+TEST(UiKitTest, ADisabledButtonFadesWholeAndDoesNotReact) {
+    Tests::InterfaceStage stage;
+    int clicks = 0;
+    Button& button = stage.Root().Add(UiKit::Small(
+        "Débloquer (300)", [&] { ++clicks; }, true));
+    const Look enabled = button.GetLook();
+    UiKit::SetEnabled(button, false);
+    UiKit::SetEnabled(button, false);
+    stage.Tap(button);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button.CurrentOpacity(), 0.4f);
+    EXPECT_EQ(button.GetLook().Background, enabled.Background);
+    EXPECT_EQ(button.GetLook().BorderColor, enabled.BorderColor);
+    UiKit::SetEnabled(button, true);
+    stage.Tap(button);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.CurrentOpacity(), 1);
+}
+
+TEST(UiKitTest, OnlyTheButtonHandsOverATypedCode) {
+    Tests::InterfaceStage stage;
+    std::vector<std::string> handed;
+    TextField& field =
+        UiKit::AddCodeEntry(stage.Root(), 10, 8, "Suivre", [&](std::string_view code) { handed.emplace_back(code); });
+    stage.Tap(field);
+    stage.Host().Controls().Type("ABC-123");
+    stage.Host().Controls().PressKey(Engine::Key::Enter);
+    stage.Frames();
+    EXPECT_THAT(handed, ElementsAre());
+    stage.Tap("Suivre");
+    EXPECT_THAT(handed, ElementsAre("ABC-123"));
 }
 
 TEST(UiKitTest, TwoGamesDoNotShareTheirTapSound) {
