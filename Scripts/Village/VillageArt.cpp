@@ -81,6 +81,7 @@ void VillageArt::Map(JsonMapper& json) {
     json("Wave", Wave);
     json("Rock", Rock);
     json("Raft", Raft);
+    json("ContactShadow", ContactShadow);
     json("Legba", Legba);
 }
 

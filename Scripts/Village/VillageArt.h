@@ -58,6 +58,8 @@ struct VillageArt {
     const Engine::Sprite* Wave = nullptr;
     const Engine::Sprite* Rock = nullptr;
     const Engine::Sprite* Raft = nullptr;
+    /// Kept in the format, though the village reads none.
+    const Engine::Sprite* ContactShadow = nullptr;
     const Engine::Sprite* Legba = nullptr; ///< The statue of the crossroads talisman.
 
     // The seed picks one of the variants.
