@@ -15,8 +15,6 @@ namespace {
 
 constexpr float MaxFlickerDamage = 0.95f;
 constexpr float FlickerSpeed = 9;
-constexpr float BreathSpeed = 2.5f;
-constexpr Color DyingFlame{1, 0.42f, 0.2f, 1};
 
 /// The glow of a lamp that is out stays faintly visible, to show where to relight.
 constexpr float EmberAlpha = 0.15f;
@@ -27,10 +25,9 @@ void Lamp::OnCreate() {
     _flickerSeed = Chance().Range(0, 100);
 }
 
-void Lamp::Initialize(PointLight& light, SpriteRenderer& glow, SpriteRenderer* flame) {
+void Lamp::Initialize(PointLight& light, SpriteRenderer& glow) {
     _light = light;
     _glow = glow;
-    _flame = flame;
     Update();
 }
 
@@ -67,11 +64,6 @@ void Lamp::Update() {
     }
     if (_glow)
         _glow->SetColor(Palette::Lamp.WithAlpha(Lerp(EmberAlpha, 1.0f, brightness)));
-    if (_flame) {
-        const float breath = Lerp(0.8f, 1.0f, Noise(Time().Now() * BreathSpeed, _flickerSeed));
-        _flame->SetColor(Lerp(DyingFlame, Color::White(), brightness).WithAlpha(IsLit() ? breath : 0));
-        _flame->Object().SetLocalScale(Lerp(0.35f, 1.0f, brightness));
-    }
 }
 
 }

@@ -17,8 +17,8 @@ public:
     /// Raised only by a real change, once the new state is stored.
     Engine::Event<Lamp&, LampState> OnStateChanged;
 
-    /// What shows the lamp's state; it works without them. A painted flame shrinks and fades as the lamp weakens.
-    void Initialize(Engine::PointLight& light, Engine::SpriteRenderer& glow, Engine::SpriteRenderer* flame = nullptr);
+    /// What shows the lamp's state; it works without them.
+    void Initialize(Engine::PointLight& light, Engine::SpriteRenderer& glow);
 
     /// Blows for so many seconds at strength 1. Even the slightest breath makes a lit lamp flicker.
     void Blow(float deltaTime);
@@ -46,7 +46,6 @@ private:
 
     Engine::Handle<Engine::PointLight> _light;
     Engine::Handle<Engine::SpriteRenderer> _glow;
-    Engine::Handle<Engine::SpriteRenderer> _flame;
     float _blowSeconds = 3;
     float _litIntensity = 1.6f;
     float _litRadius = 3.2f;

@@ -81,11 +81,8 @@ void VillageArt::Map(JsonMapper& json) {
     json("Wave", Wave);
     json("Rock", Rock);
     json("Raft", Raft);
-    json("Plaza", Plaza);
-    json("Flame", Flame);
+    json("ContactShadow", ContactShadow);
     json("Legba", Legba);
-    json("Rails", Rails);
-    json("Jetty", Jetty);
 }
 
 }

@@ -58,13 +58,9 @@ struct VillageArt {
     const Engine::Sprite* Wave = nullptr;
     const Engine::Sprite* Rock = nullptr;
     const Engine::Sprite* Raft = nullptr;
-    const Engine::Sprite* Plaza = nullptr;
-    const Engine::Sprite* Flame = nullptr; ///< Burns in every lamp.
+    /// Kept in the format, though the village reads none.
+    const Engine::Sprite* ContactShadow = nullptr;
     const Engine::Sprite* Legba = nullptr; ///< The statue of the crossroads talisman.
-
-    // The two landmarks that lie on the ground.
-    const Engine::Sprite* Rails = nullptr; ///< Repeats from west to east.
-    const Engine::Sprite* Jetty = nullptr; ///< Runs south from its pivot.
 
     // The seed picks one of the variants.
     const Engine::Sprite* House(HouseStyle style, int seed) const;

@@ -7,7 +7,6 @@
 #include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Village/AddSprite.h"
 #include "Scripts/Village/LandmarkBuilder.h"
-#include "Scripts/Village/Outskirts.h"
 #include "Scripts/Village/VillageArt.h"
 #include "Scripts/Village/Water/ShoreWater.h"
 
@@ -23,7 +22,6 @@ constexpr float PaintedHouseSize = 1.5f;
 
 /// A painted landmark stands behind the plaza, so that the guardian starts in front of it.
 constexpr float LandmarkLift = 1.1f;
-constexpr Vec2 JettyLantern(0.3f, -6);
 
 constexpr float GroundMargin = 14;
 constexpr float WallThickness = 2;
@@ -48,9 +46,6 @@ public:
         for (const Vec2& position : _layout.HousePositions())
             BuildHouse(position);
         BuildDecor();
-        if (_art)
-            std::ranges::copy(PlantOutskirts(_root, _definition, _layout, *_art, _random),
-                              std::back_inserter(_scenery.Floating));
         return std::move(_scenery);
     }
 
@@ -82,12 +77,9 @@ private:
         constexpr Color TroddenEarth{1, 0.92f, 0.78f, 0.22f};
         if (_definition.Biome == Biome::Lagoon)
             return;
-        if (_art && _art->Plaza)
-            CreateSprite("Place", _art->Plaza, _layout.Plaza(), DepthSort::Ground + 1);
-        else
-            CreateSprite("Place", ProceduralSprites::SoftGlow(), _layout.Plaza(), DepthSort::Ground + 1, TroddenEarth)
-                .Object()
-                .SetLocalScale({5.5f, 3.2f});
+        CreateSprite("Place", ProceduralSprites::SoftGlow(), _layout.Plaza(), DepthSort::Ground + 1, TroddenEarth)
+            .Object()
+            .SetLocalScale({5.5f, 3.2f});
     }
 
     void BuildObstacles() {
@@ -114,7 +106,7 @@ private:
                 Vec2 position(x, y);
                 position.x += (_random.Real() - 0.5f) * Scatter;
                 position.y += (_random.Real() - 0.5f) * Scatter;
-                Vary(CreateSprite("Rocher", _art->Rock, position, DepthSort::Order(position.y)), 0.7f, 1.05f);
+                Vary(CreateSprite("Rocher", _art->Rock, position, DepthSort::Order(position.y)), 0.7f, 0.35f);
             }
         }
     }
@@ -136,37 +128,9 @@ private:
             return;
         const Vec2 foot = _layout.Plaza() + Vec2(0, LandmarkLift);
         if (const Sprite* painted = _art ? _art->Landmark(kind) : nullptr)
-            Floodlight(
-                CreateSprite(LandmarkBuilder::ObjectName(kind), painted, foot, DepthSort::Order(foot.y)).Object());
-        else if (_art && _art->Rails && kind == LandmarkKind::Railway)
-            LayFlat(_art->Rails, {_scenery.Ground->Size().x, _art->Rails->Size().y});
-        else if (_art && _art->Jetty && kind == LandmarkKind::River)
-            BuildJetty();
+            CreateSprite(LandmarkBuilder::ObjectName(kind), painted, foot, DepthSort::Order(foot.y));
         else
             LandmarkBuilder::Build(kind, _layout.Plaza(), _root, _definition.WallTint);
-    }
-
-    /// Left in the dark, a landmark would pass for a house whose lamp is out. Its light is paler than a lamp's.
-    static void Floodlight(Object& landmark) {
-        constexpr Color Pale{1, 0.88f, 0.7f, 1};
-        landmark.CreateChild("Lueur").SetLocalPosition({0, 0.3f}).Add<PointLight>(Pale, 0.7f, 3.4f, 0.5f);
-    }
-
-    /// Lays the landmark on the ground at the plaza, and keeps the decor off it.
-    Object& LayFlat(const Sprite* sprite, Vec2 size) {
-        SpriteRenderer& flat = CreateSprite(LandmarkBuilder::ObjectName(_definition.Landmark), sprite, _layout.Plaza(),
-                                            DepthSort::GroundDecal + 5);
-        flat.SetTiledSize(size);
-        const Vec2 corner = _layout.Plaza() - sprite->Pivot() * size;
-        _flatLandmark = Rect::FromCorners(corner, corner + size).Grown(0.5f);
-        return flat.Object();
-    }
-
-    void BuildJetty() {
-        LayFlat(_art->Jetty, _art->Jetty->Size())
-            .CreateChild("Lueur")
-            .SetLocalPosition(JettyLantern)
-            .Add<PointLight>(Palette::Lamp, 0.7f, 2.4f, 0.7f);
     }
 
     void BuildHouse(Vec2 center) {
@@ -188,28 +152,20 @@ private:
             &house.Add<House>(lamp, walls, painted ? Color::White() : Palette::Wall * _definition.WallTint));
     }
 
-    Lamp& BuildLamp(Object& house, Vec2 position, int order) const {
+    static Lamp& BuildLamp(Object& house, Vec2 position, int order) {
         Object& object = house.CreateChild("Lampe").SetPosition(position);
         PointLight& light = object.Add<PointLight>();
         light.SetFalloff(0.6f);
-
-        // Behind a painted flame the glow is only the ember: a dim disc would still pass for a burning lamp.
-        const Sprite* painted = _art ? _art->Flame : nullptr;
         SpriteRenderer& glow =
-            AddSprite(object, "Lueur", painted ? ProceduralSprites::SoftGlow() : ProceduralSprites::Disc(), position,
-                      MaterialLibrary::Unlit, order);
+            AddSprite(object, "Lueur", ProceduralSprites::Disc(), position, MaterialLibrary::Unlit, order);
         glow.Object().SetLocalScale(0.32f);
-        SpriteRenderer* flame =
-            painted ? &AddSprite(object, "Flamme", painted, position, MaterialLibrary::Unlit, order) : nullptr;
         Lamp& lamp = object.Add<Lamp>();
-        lamp.Initialize(light, glow, flame);
+        lamp.Initialize(light, glow);
         return lamp;
     }
 
     void BuildDecor() {
         constexpr int AttemptsPerItem = 12;
-        constexpr float MinScale = 0.85f;
-        constexpr float MaxScale = 1.15f;
         if (!_art || _definition.Decor.empty())
             return;
         const int count = _definition.DecorCount;
@@ -218,11 +174,11 @@ private:
             const float x = _random.Range(_bounds.XMin() - 1.5f, _bounds.XMax() + 1.5f);
             const float y = _random.Range(_bounds.YMin() - 1, _bounds.YMax() + 1.5f);
             const Sprite* sprite = CanPlaceDecor(kind, {x, y}) ? _art->DecorSprite(kind, _random.Next()) : nullptr;
-            if (!sprite || HidesALamp(*sprite, {x, y}) || _layout.CrossesTrack(Covered(*sprite, {x, y}, MaxScale)))
+            if (!sprite)
                 continue;
             const int order = kind == DecorKind::Hyacinth ? DepthSort::GroundDecal : DepthSort::Order(y);
             SpriteRenderer& decor = CreateSprite(fmt::format("Décor {}", NameOf(kind)), sprite, {x, y}, order);
-            Vary(decor, MinScale, MaxScale);
+            Vary(decor, 0.85f, 0.3f);
             if (Floats(kind))
                 _scenery.Floating.push_back(&decor.Object());
             ++placed;
@@ -240,8 +196,7 @@ private:
                 inWater = true;
             }
         }
-        if (Floats(kind) != inWater || _flatLandmark.Contains(place) ||
-            glm::distance(place, _layout.Plaza()) < PlazaClearance)
+        if (Floats(kind) != inWater || glm::distance(place, _layout.Plaza()) < PlazaClearance)
             return false;
 
         const auto crowds = [&](const Object* floater) {
@@ -250,26 +205,18 @@ private:
         if (inWater && std::ranges::any_of(_scenery.Floating, crowds))
             return false;
 
-        // The clearance reaches further north, where the roof rises above the footprint.
-        const Vec2 half = Vec2(0.9f, 0.5f) * _layout.HouseSize();
+        // The clearance is wider than the house and reaches further north, where the roof rises above the footprint.
+        const float size = _layout.HouseSize();
         return std::ranges::none_of(_layout.HousePositions(), [&](Vec2 house) {
-            return Rect::FromCorners(house - half - Vec2(0, 1), house + half + Vec2(0, 1.6f)).Contains(place);
-        });
-    }
-
-    /// A tall tree just south of a house would hide the one thing that the player must see.
-    bool HidesALamp(const Sprite& decor, Vec2 foot) const {
-        const Rect picture = decor.Bounds();
-        return std::ranges::any_of(_scenery.Houses, [&](const House* house) {
-            return foot.y < house->Walls().Object().Position().y &&
-                   picture.Contains(house->Lamp().Object().Position() - foot);
+            return house.x - 0.9f * size <= place.x && place.x < house.x + 0.9f * size &&
+                   house.y - 0.5f * size - 1 <= place.y && place.y < house.y + 0.5f * size + 1.6f;
         });
     }
 
     /// Mirrors one sprite in two and draws its size, so that copies do not look alike.
-    void Vary(SpriteRenderer& renderer, float minScale, float maxScale) {
+    void Vary(SpriteRenderer& renderer, float smallest, float spread) {
         renderer.SetFlipX(_random.Real() < 0.5f);
-        renderer.Object().SetLocalScale(_random.Range(minScale, maxScale));
+        renderer.Object().SetLocalScale(smallest + spread * _random.Real());
     }
 
     template <typename T>
@@ -294,16 +241,9 @@ private:
     const Rect& _bounds;
     const VillageArt* _art;
     Random _random;
-    Rect _flatLandmark;
     VillageScenery _scenery;
 };
 
-}
-
-Rect Covered(const Sprite& picture, Vec2 foot, float scale) {
-    const Rect bounds = picture.Bounds();
-    const float side = std::max(-bounds.XMin(), bounds.XMax());
-    return Rect::FromCorners(foot + scale * Vec2(-side, bounds.YMin()), foot + scale * Vec2(side, bounds.YMax()));
 }
 
 VillageScenery AssembleVillage(Object& root, const VillageDefinition& definition, const VillageLayout& layout,

@@ -4,10 +4,6 @@
 #include "Scripts/Village/VillageDefinition.h"
 #include "Scripts/Village/VillageLayout.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Kovalune::Village {
 
 struct VillageArt;
@@ -21,9 +17,6 @@ struct VillageScenery {
     std::vector<House*> Houses;
     std::vector<Engine::Object*> Floating; ///< The decor that the water moves.
 };
-
-/// What a picture standing at `foot`, at this scale, covers of the ground, mirrored or not.
-Engine::Rect Covered(const Engine::Sprite& picture, Engine::Vec2 foot, float scale);
 
 /// Makes the ground, obstacles, boundary walls, landmark, houses and decor of a layout, as children of `root`.
 /// What the art lacks is drawn in code, or left out.

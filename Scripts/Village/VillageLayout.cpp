@@ -5,9 +5,9 @@ namespace Kovalune::Village {
 using namespace Engine;
 
 VillageLayout::VillageLayout(std::vector<Vec2> housePositions, std::vector<Obstacle> obstacles, Rect bounds, Vec2 plaza,
-                             float houseSize, std::vector<Track> tracks)
+                             float houseSize)
     : _housePositions(std::move(housePositions)), _obstacles(std::move(obstacles)), _bounds(bounds), _plaza(plaza),
-      _houseSize(houseSize), _tracks(std::move(tracks)) {}
+      _houseSize(houseSize) {}
 
 Rect VillageLayout::HouseRect(std::size_t index) const {
     return Rect::Around(_housePositions[index], Vec2(_houseSize));

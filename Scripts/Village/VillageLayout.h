@@ -2,7 +2,6 @@
 
 #include "Engine/Base/Rect.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -16,24 +15,11 @@ struct Obstacle {
     ObstacleKind Kind = ObstacleKind::Water;
 };
 
-/// A straight band through the plaza, along which something runs across the whole village: no house stands on it.
-struct Track {
-    bool Horizontal = true; ///< From west to east; else from south to north.
-    float Width = 1.2f;
-
-    /// Whether the area reaches into the band when it runs through `plaza`.
-    bool Crosses(const Engine::Rect& area, Engine::Vec2 plaza) const {
-        const float half = Width / 2;
-        return Horizontal ? area.YMax() > plaza.y - half && area.Y < plaza.y + half
-                          : area.XMax() > plaza.x - half && area.X < plaza.x + half;
-    }
-};
-
 /// The plan of one night's village, in world units.
 class VillageLayout {
 public:
     VillageLayout(std::vector<Engine::Vec2> housePositions, std::vector<Obstacle> obstacles, Engine::Rect bounds,
-                  Engine::Vec2 plaza, float houseSize, std::vector<Track> tracks = {});
+                  Engine::Vec2 plaza, float houseSize);
 
     /// The centre of each house.
     const std::vector<Engine::Vec2>& HousePositions() const { return _housePositions; }
@@ -58,12 +44,6 @@ public:
     /// Whether a point lies in a house or an obstacle, each grown by `margin`.
     bool IsBlocked(Engine::Vec2 point, float margin) const;
 
-    /// The bands kept clear for the modules that run along them; most villages have none.
-    const std::vector<Track>& Tracks() const { return _tracks; }
-    bool CrossesTrack(const Engine::Rect& area) const {
-        return std::ranges::any_of(_tracks, [&](const Track& track) { return track.Crosses(area, _plaza); });
-    }
-
     /// A point of the bounds' edge, clockwise from the top-left corner; each side takes a quarter, and 1 wraps to 0.
     Engine::Vec2 EdgePoint(float unit) const;
 
@@ -75,7 +55,6 @@ private:
     Engine::Rect _bounds;
     Engine::Vec2 _plaza;
     float _houseSize;
-    std::vector<Track> _tracks;
 };
 
 }

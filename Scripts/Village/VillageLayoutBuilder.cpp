@@ -59,8 +59,8 @@ Rect Enclosing(const Points& points, float margin) {
 /// One try at a layout, with a generator of its own.
 class Attempt {
 public:
-    Attempt(const VillageDefinition& village, int seed, std::span<const Track> tracks)
-        : _village(village), _tracks(tracks), _random(seed), _pitch(village.HouseSize + village.StreetWidth),
+    Attempt(const VillageDefinition& village, int seed)
+        : _village(village), _random(seed), _pitch(village.HouseSize + village.StreetWidth),
           _rowPitch(_pitch * RowPitchFactor) {}
 
     VillageLayout BuildOnce() {
@@ -77,23 +77,14 @@ private:
     VillageLayout UrbanGrid() {
         const int count = _village.HouseCount;
         const int columns = count < 15 ? 3 : 4;
-        int rows = std::max((count + columns) / columns, PortraitRows); // with room for the plaza
-        const auto grid = [&](bool offTracks) {
-            const glm::ivec2 plaza(columns / 2, rows / 2);
-            const Vec2 offset = Vec2(1 - columns, 1 - rows) * _pitch * 0.5f;
-            const auto centre = [&](glm::ivec2 cell) { return offset + Vec2(cell) * _pitch; };
-            std::vector<glm::ivec2> cells;
-            for (int y = 0; y < rows; ++y) {
-                for (int x = 0; x < columns; ++x) {
-                    const glm::ivec2 cell(x, y);
-                    if (cell != plaza && !(offTracks && ReachesTrack(centre(cell), centre(plaza), GridJitter)))
-                        cells.push_back(cell);
-                }
-            }
-            return std::tuple{cells, plaza, offset};
-        };
-        const bool offTracks = GrowUntilOffTracks(rows, [&] { return std::ssize(std::get<0>(grid(true))); });
-        auto [cells, plaza, offset] = grid(offTracks);
+        const int rows = std::max((count + columns) / columns, PortraitRows); // with room for the plaza
+        const glm::ivec2 plaza(columns / 2, rows / 2);
+
+        std::vector<glm::ivec2> cells;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                if (glm::ivec2(x, y) != plaza)
+                    cells.emplace_back(x, y);
 
         // The corners stay, so that the bounds keep their shape.
         while (std::ssize(cells) > std::max(count, 0)) {
@@ -103,6 +94,7 @@ private:
                 cells.erase(cell);
         }
 
+        const Vec2 offset = Vec2(1 - columns, 1 - rows) * _pitch * 0.5f;
         Points houses;
         for (const glm::ivec2& cell : cells)
             houses.push_back(offset + Vec2(cell) * _pitch);
@@ -112,18 +104,11 @@ private:
 
     VillageLayout OrganicStreets() {
         const int width = _village.HouseCount < 13 ? 3 : 4;
-        int rows = std::max(RowsFor(_village.HouseCount + 1, width), PortraitRows);
-        const auto streets = [&](bool offTracks) {
-            Points cells = StaggeredCells(width, rows, 0);
-            const auto closest = std::ranges::min_element(cells, {}, LengthSquared);
-            const Vec2 plaza = *closest;
-            cells.erase(closest);
-            if (offTracks)
-                std::erase_if(cells, [&](Vec2 cell) { return ReachesTrack(cell, plaza, StreetJitter); });
-            return std::pair{cells, plaza};
-        };
-        const bool offTracks = GrowUntilOffTracks(rows, [&] { return std::ssize(streets(true).first); });
-        auto [houses, plaza] = streets(offTracks);
+        Points houses = StaggeredCells(width, std::max(RowsFor(_village.HouseCount + 1, width), PortraitRows), 0);
+
+        const auto closest = std::ranges::min_element(houses, {}, LengthSquared);
+        const Vec2 plaza = *closest;
+        houses.erase(closest);
 
         TrimAndJitter(houses, _village.HouseCount);
         return Layout(houses, {}, BoundsAround(houses), plaza);
@@ -223,36 +208,10 @@ private:
     }
 
     VillageLayout Layout(Points houses, std::vector<Obstacle> obstacles, Rect bounds, Vec2 plaza) const {
-        return {std::move(houses),
-                std::move(obstacles),
-                bounds,
-                plaza,
-                _village.HouseSize,
-                std::vector<Track>(_tracks.begin(), _tracks.end())};
-    }
-
-    /// Whether a house around this cell, wherever its jitter takes it, could reach into a track through `plaza`.
-    bool ReachesTrack(Vec2 cell, Vec2 plaza, Vec2 jitter) const {
-        const Rect reach = Rect::Around(cell, Vec2(_village.HouseSize) + 2.0f * jitter * _village.StreetWidth);
-        return std::ranges::any_of(_tracks, [&](const Track& track) { return track.Crosses(reach, plaza); });
-    }
-
-    /// Adds rows until the cells off the tracks can hold every house. False when no number of rows would, as with a
-    /// track wider than the village: the houses then stand where they fall.
-    template <typename FreeCells>
-    bool GrowUntilOffTracks(int& rows, FreeCells freeCells) const {
-        if (_tracks.empty())
-            return false;
-        const int fewest = rows;
-        for (; rows <= fewest + _village.HouseCount; ++rows)
-            if (freeCells() >= _village.HouseCount)
-                return true;
-        rows = fewest;
-        return false;
+        return {std::move(houses), std::move(obstacles), bounds, plaza, _village.HouseSize};
     }
 
     const VillageDefinition& _village;
-    std::span<const Track> _tracks;
     Random _random;
     float _pitch;
     float _rowPitch;
@@ -260,9 +219,9 @@ private:
 
 }
 
-VillageLayout Build(const VillageDefinition& definition, int seed, std::span<const Track> tracks) {
+VillageLayout Build(const VillageDefinition& definition, int seed) {
     for (int attempt = 1;; ++attempt, seed = WrappingAdd(seed, AttemptSeedStep)) {
-        VillageLayout layout = Attempt(definition, seed, tracks).BuildOnce();
+        VillageLayout layout = Attempt(definition, seed).BuildOnce();
         if (LayoutValidator::AllHousesReachable(layout, GuardianRadius))
             return layout;
         if (attempt == MaxAttempts) {

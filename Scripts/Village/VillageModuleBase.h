@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Scripts/Village/VillageLayout.h"
 
-#include <optional>
 #include <string_view>
 
 namespace Kovalune::Core {
@@ -31,10 +29,6 @@ public:
 
     /// Puts back whatever the module changed outside the village.
     virtual void OnNightEnded() {}
-
-    /// The band through the plaza that the module runs along, which the village keeps clear of houses. Read from a
-    /// copy of the template that is never activated, before the village is laid out.
-    virtual std::optional<Track> ReservedTrack() const { return std::nullopt; }
 
 protected:
     /// The village is complete and the drum has begun, but nobody listens to announcements yet.

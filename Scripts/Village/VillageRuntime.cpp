@@ -16,7 +16,7 @@ void VillageRuntime::Build(const VillageDefinition& definition, int nightNumber,
                            Kovalune::Guardian::GuardianCords& cords, bool activateModules) {
     Clear();
     _definition = &definition;
-    _layout = VillageLayoutBuilder::Build(definition, seed, TracksOf(definition));
+    _layout = VillageLayoutBuilder::Build(definition, seed);
     _guardian = guardian;
 
     VillageScenery scenery = AssembleVillage(Object(), definition, *_layout, _art, seed);
@@ -51,21 +51,6 @@ void VillageRuntime::BuildWater(SpriteRenderer& ground, const std::vector<Engine
             _shore->Fill(*this, *band, floating);
         }
     }
-}
-
-std::vector<Track> VillageRuntime::TracksOf(const VillageDefinition& definition) {
-    std::vector<Track> tracks;
-    for (const Template* prefab : definition.ModulePrefabs) {
-        if (!prefab)
-            continue;
-        // A copy only to be read: destroyed at once, it never sees a frame.
-        Engine::Object& copy = prefab->Instantiate(Object());
-        if (const auto* module = copy.Find<VillageModuleBase>())
-            if (const std::optional<Track> track = module->ReservedTrack())
-                tracks.push_back(*track);
-        copy.Destroy();
-    }
-    return tracks;
 }
 
 void VillageRuntime::ActivateModules(int nightNumber, Core::DrumConductor& drum,

@@ -33,10 +33,6 @@ public:
     /// Tells the modules that the night is over, and forgets the actors. The village stays as it is.
     void EndNight();
 
-    /// The tracks that the village's modules lay through its plaza, which its houses keep clear of. The same for a
-    /// night and for a preview without modules.
-    std::vector<Track> TracksOf(const VillageDefinition& definition);
-
     bool IsBuilt() const { return _layout.has_value(); }
 
     // Only once built.

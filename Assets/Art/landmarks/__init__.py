@@ -39,7 +39,7 @@ LANDMARKS = {
     "Lake": (shores.spring, 172, 176, 28),
     "Hills": (heights.granite_hills, 176, 232, 10),
     "TwinHills": (heights.twin_hills, 180, 232, 10),
-    # Only the library shows these two: in a night the railway and the jetty lie flat on the ground.
+    # Only the library shows these two: in a night the railway and the river are drawn in code.
     "Railway": (travel.station, 176, 200, 0),
     "River": (travel.bridge, 172, 170, 0),
 }

@@ -68,10 +68,6 @@ void SweepHazardModule::OnActivated() {
     ScheduleNext(FirstDelay);
 }
 
-std::optional<Track> SweepHazardModule::ReservedTrack() const {
-    return Track{_horizontal, std::max(_bandWidth, _track ? _track->Size().y : 0)};
-}
-
 Color SweepHazardModule::VehicleColor() const {
     return _color == Color::White() ? Palette::ClothRed : _color;
 }
@@ -131,9 +127,6 @@ void SweepHazardModule::Animate() {
     _vehicle->SetSprite(frames[static_cast<std::size_t>(FloorToInt(Time().Now() * _frameRate)) % frames.size()]);
     _vehicle->SetFlipX(mirrored && _horizontal);
     _vehicle->SetFlipY(mirrored && !_horizontal);
-
-    // Sorted by its far edge, it passes behind the houses that stand on its way.
-    _vehicle->SetOrder(DepthSort::Order(_vehicle->Object().Position().y + OnTrack({_length, _bandWidth}).y / 2));
 
     // A tall screen shows both ends of a run from north to south.
     const float fromEnd = std::min(_progress, 1 - _progress) * RunLength();

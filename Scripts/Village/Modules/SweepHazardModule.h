@@ -23,8 +23,6 @@ public:
     void Map(Engine::JsonMapper& json) override;
     void Update() override;
 
-    std::optional<Track> ReservedTrack() const override;
-
 private:
     void OnActivated() override;
     void ScheduleNext(float delay);

@@ -110,23 +110,9 @@ TEST(VillageLayoutBuilder, TriesAgainFromAFreshGeneratorOneStepOn) {
     EXPECT_THAT(retried, AllOf(Gt(10), Lt(90)));
 }
 
-TEST(VillageLayoutBuilder, KeepsAnyNumberOfHousesOffATrack) {
-    for (const LayoutArchetype archetype : {LayoutArchetype::UrbanGrid, LayoutArchetype::OrganicStreets}) {
-        for (const bool horizontal : {true, false}) {
-            const std::vector<Track> tracks{{horizontal, 1.4f}};
-            for (int houses = 2; houses <= 18; ++houses) {
-                const VillageLayout layout = VillageLayoutBuilder::Build(Plan(archetype, houses), 7, tracks);
-                ASSERT_EQ(std::ssize(layout.HousePositions()), houses);
-                for (std::size_t i = 0; i < layout.HousePositions().size(); ++i)
-                    EXPECT_FALSE(layout.CrossesTrack(layout.HouseRect(i)))
-                        << Engine::NameOf(archetype) << ", horizontal " << horizontal << ", " << houses << " houses";
-            }
-        }
-    }
-}
-
-// A village with no track keeps the layout of every seed, house by house, to the last bit: ranked nights hang on it.
-TEST(VillageLayoutBuilder, AVillageWithNoTrackKeepsEverySeedsLayout) {
+// Every village keeps the layout of every seed, house by house, to the last bit: ranked nights hang on it, and so do
+// the boards that compare nights played on different devices.
+TEST(VillageLayoutBuilder, EveryVillageKeepsEverySeedsLayout) {
     std::uint32_t digest = 2166136261u;
     const auto mix = [&](float value) {
         for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, 4>>(value))

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Camera.h"
+#include "Scripts/Core/DepthSort.h"
 #include "Scripts/Village/Modules/AllyPatrolModule.h"
 #include "Scripts/Village/Modules/CampusVigilModule.h"
 #include "Scripts/Village/Modules/CotonouBlackoutModule.h"
@@ -191,6 +192,7 @@ TEST_F(VillageRule, APaintedVehicleFacesItsWayAndStrikesNoWiderThanAPlainOne) {
         Await([&] { return vehicle.IsEnabled(); });
         EXPECT_EQ(vehicle.Sprite()->Name(), "traffic/train/00");
         EXPECT_EQ(vehicle.FlipX(), westward);
+        EXPECT_EQ(vehicle.Order(), Core::DepthSort::Flying - 1); // above the houses it passes
         Await([&] { return !vehicle.IsEnabled(); });
     }
     EXPECT_EQ(onTrack.Dispelled, 1);

@@ -1,11 +1,15 @@
+#include "Engine/Base/Random.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Lights.h"
+#include "Scripts/Core/DepthSort.h"
+#include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Village/LandmarkBuilder.h"
-#include "Scripts/Village/VillageAssembly.h"
 #include "Scripts/Village/VillageCameraFraming.h"
 #include "Scripts/Village/VillageLayoutBuilder.h"
 #include "Tests/Scripts/Village/VillageStage.h"
 #include "Tests/Support/LogWatch.h"
+
+#include <set>
 
 namespace Kovalune::Village {
 
@@ -150,17 +154,41 @@ TEST_F(NightVillage, TheSameSeedPaintsTheSameVillage) {
     EXPECT_EQ(paint(), first);
 }
 
-TEST_F(NightVillage, TheOutskirtsHideNothingOfTheVillageAndStayOutOfTheSea) {
-    for (const char* name : {"Porto-Novo", "Grand-Popo", "Natitingou"}) {
-        BeginPainted(name);
-        Frames();
-        ASSERT_THAT(Objects("Lisière"), SizeIs(testing::Gt(8u))) << name;
-        for (const Engine::Object* plant : Objects("Lisière")) {
-            const float foot = plant->Position().y;
-            const float height =
-                plant->Find<Engine::SpriteRenderer>()->Sprite()->Bounds().YMax() * plant->LocalScale().y;
-            EXPECT_TRUE(foot > Bounds().YMax() || foot + height <= Bounds().YMin()) << name;
-            EXPECT_FALSE(Rig.Village.IsAfloat(plant->Position())) << name;
+TEST_F(NightVillage, APaintedVillageHoldsOnlyWhatItsBuildMakes) {
+    const std::set<std::string, std::less<>> built{"Sol",     "Place",   "Eau",       "Rochers", "Rocher", "Mur nord",
+                                                   "Mur sud", "Mur est", "Mur ouest", "Rivage",  "Lagune"};
+    const auto isBuilt = [&](std::string_view name) {
+        return built.contains(name) || name.starts_with("Repère ") || name.starts_with("Maison ") ||
+               name.starts_with("Décor ");
+    };
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        BeginPainted(village.FrenchName);
+        for (const Engine::Object* child : Rig.Village.Object().Children())
+            EXPECT_TRUE(isBuilt(child->Name())) << village.FrenchName << ": " << child->Name();
+
+        for (const auto* house : Rig.Village.Houses()) {
+            const Engine::Object& lamp = house->Lamp().Object();
+            ASSERT_THAT(lamp.Children(), SizeIs(1)) << village.FrenchName;
+            EXPECT_EQ(lamp.Children()[0]->Name(), "Lueur");
+            EXPECT_EQ(lamp.Children()[0]->Find<Engine::SpriteRenderer>()->Sprite(), Core::ProceduralSprites::Disc());
+            EXPECT_NE(lamp.Find<Engine::PointLight>(), nullptr);
+        }
+        if (village.Biome != Biome::Lagoon) {
+            const Engine::SpriteRenderer& plaza = Drawing("Place");
+            EXPECT_EQ(plaza.Sprite(), Core::ProceduralSprites::SoftGlow());
+            EXPECT_EQ(plaza.Object().LocalScale(), Vec2(5.5f, 3.2f));
+            EXPECT_EQ(plaza.Color(), Engine::Color(1, 0.92f, 0.78f, 0.22f));
+            EXPECT_EQ(plaza.Order(), Core::DepthSort::Ground + 1);
+        }
+
+        // A painted landmark is its picture alone; one the art lacks is drawn by the builder, on the plaza.
+        const Engine::Object& landmark = *Objects(LandmarkBuilder::ObjectName(village.Landmark)).at(0);
+        if (GameArt().Landmark(village.Landmark)) {
+            EXPECT_THAT(landmark.Children(), IsEmpty()) << village.FrenchName;
+            EXPECT_THAT(landmark.Position(), IsNear(Plaza().x, Plaza().y + 1.1f));
+        } else {
+            EXPECT_THAT(landmark.Children(), SizeIs(testing::Gt(2u))) << village.FrenchName;
+            EXPECT_THAT(landmark.Position(), IsNear(Plaza().x, Plaza().y));
         }
     }
 }
@@ -177,16 +205,78 @@ TEST_F(NightVillage, DecorKeepsToItsElementAndOffThePlaza) {
     }
 }
 
-TEST_F(NightVillage, NoTreeStandsInFrontOfALamp) {
+// The assembly's draws played over again from the night's seed, in the order of the build's table, with nothing but
+// the seven rules of the decor to refuse a place: any other refusal, or a draw out of turn, moves what follows it.
+TEST_F(NightVillage, TheDecorFallsWhereTheSeedSaysInEveryVillageAsPlayed) {
+    std::vector<std::pair<std::string, Vec2>> placed;
+    Rig.Village.OnBuilt.Subscribe(*this, [&](VillageRuntime&) {
+        placed.clear();
+        for (const Engine::Object* decor : Objects("Décor"))
+            placed.emplace_back(decor->Name(), decor->Position());
+    });
     for (const VillageDefinition& village : GameVillages().Villages()) {
-        BeginPainted(village.FrenchName);
-        for (const Engine::Object* decor : Objects("Décor")) {
-            const auto& drawing = *decor->Find<Engine::SpriteRenderer>();
-            for (const auto* house : Rig.Village.Houses())
-                EXPECT_FALSE(drawing.Order() > house->Walls().Order() &&
-                             drawing.Sprite()->Bounds().Contains(house->Lamp().Object().Position() - decor->Position()))
-                    << village.FrenchName;
+        SCOPED_TRACE(village.FrenchName);
+        Definition = village; // with its modules, as a night has them
+        Rig.Village.SetArt(&GameArt());
+        Begin();
+        const VillageLayout& layout = Rig.Village.Layout();
+        ASSERT_EQ(layout.HousePositions(), VillageLayoutBuilder::Build(village, Seed).HousePositions());
+
+        Engine::Random random(Seed);
+        const auto rocks = std::ranges::count(Objects("Rocher"), "Rocher", &Engine::Object::Name);
+        for (int i = 0; i < 4 * rocks; ++i)
+            random.Real();
+        for (const auto* house : Rig.Village.Houses()) {
+            const auto styles = static_cast<int>(village.HouseStyles.size());
+            const HouseStyle style = styles == 0 ? HouseStyle::TinRoof : village.HouseStyles[random.Next(styles)];
+            const Engine::Sprite* painted = GameArt().House(style, random.Next());
+            ASSERT_EQ(house->Walls().Sprite(), painted ? painted : Core::ProceduralSprites::Square());
+            if (painted)
+                random.Real();
         }
+
+        const Engine::Rect& b = layout.Bounds();
+        const float s = layout.HouseSize();
+        std::vector<Vec2> floating;
+        const auto accepts = [&](DecorKind kind, Vec2 q) {
+            bool inWater = village.Biome == Biome::Lagoon;
+            for (const Obstacle& obstacle : layout.Obstacles()) {
+                const Engine::Rect& area = obstacle.Area;
+                if (obstacle.Kind == ObstacleKind::Water && !Floats(kind) && q.y < area.YMax() + 2.9f)
+                    return false;
+                if (area.XMin() <= q.x && q.x < area.XMax() && area.YMin() <= q.y && q.y < area.YMax()) {
+                    if (obstacle.Kind == ObstacleKind::Rock)
+                        return false;
+                    inWater = true;
+                }
+            }
+            if (Floats(kind) != inWater || glm::distance(q, layout.Plaza()) < 3)
+                return false;
+            if (inWater && std::ranges::any_of(floating, [&](Vec2 other) { return glm::distance(other, q) < 2; }))
+                return false;
+            return std::ranges::none_of(layout.HousePositions(), [&](Vec2 h) {
+                return h.x - 0.9f * s <= q.x && q.x < h.x + 0.9f * s && h.y - 0.5f * s - 1 <= q.y &&
+                       q.y < h.y + 0.5f * s + 1.6f;
+            });
+        };
+        std::vector<std::pair<std::string, Vec2>> expected;
+        const int count = village.DecorCount;
+        for (int attempts = 0; std::ssize(expected) < count && attempts < 12 * count; ++attempts) {
+            const DecorKind kind = village.Decor[random.Next(static_cast<int>(village.Decor.size()))];
+            const float u = random.Real();
+            const float v = random.Real();
+            const Vec2 q(Engine::Lerp(b.XMin() - 1.5f, b.XMax() + 1.5f, u),
+                         Engine::Lerp(b.YMin() - 1, b.YMax() + 1.5f, v));
+            if (!accepts(kind, q) || !GameArt().DecorSprite(kind, random.Next()))
+                continue;
+            random.Real();
+            random.Real();
+            expected.emplace_back(fmt::format("Décor {}", Engine::NameOf(kind)), q);
+            if (Floats(kind))
+                floating.push_back(q);
+        }
+        EXPECT_EQ(placed, expected);
+        EXPECT_THAT(placed, SizeIs(village.DecorCount));
     }
 }
 
@@ -273,48 +363,6 @@ TEST_F(NightVillage, GroundAndWaterFillTheTallestPhone) {
         const Engine::Rect lowest = Objects("Surface").empty() ? ground : area(Drawing("Surface"));
         EXPECT_TRUE(ground.Contains(view.Max()) && lowest.Contains(view.Min())) << village.FrenchName;
     }
-}
-
-TEST_F(NightVillage, NoHouseLampOrTreeStandsOnATrackOver500Seeds) {
-    const Tests::LogWatch gaveUp("[VillageLayoutBuilder]");
-    std::vector<std::string> tracked;
-    for (const VillageDefinition& village : GameVillages().Villages()) {
-        const std::vector<Track> tracks = Rig.Village.TracksOf(village);
-        if (tracks.empty())
-            continue;
-        tracked.push_back(village.FrenchName);
-        for (int seed = -250; seed < 250; ++seed) {
-            const VillageLayout layout = VillageLayoutBuilder::Build(village, seed, tracks);
-            ASSERT_EQ(std::ssize(layout.HousePositions()), village.HouseCount) << village.FrenchName;
-            for (std::size_t i = 0; i < layout.HousePositions().size(); ++i)
-                ASSERT_FALSE(layout.CrossesTrack(layout.HouseRect(i))) << village.FrenchName << ", seed " << seed;
-            ASSERT_EQ(gaveUp.Count(), 0u) << village.FrenchName << ", seed " << seed;
-            ASSERT_FALSE(layout.IsBlocked(layout.Plaza(), VillageLayoutBuilder::GuardianRadius));
-            ASSERT_GT(layout.Bounds().Height, layout.Bounds().Width) << village.FrenchName << ", seed " << seed;
-        }
-
-        // The night as it is drawn: the band that the vehicle runs along, and what stands around it.
-        Definition = village;
-        Rig.Village.SetArt(&GameArt());
-        Begin();
-        const Engine::SpriteRenderer& band = Drawing("Bande");
-        const Engine::Rect rails =
-            Engine::Rect::Around(band.Object().Position(), band.Object().LocalScale() * band.Sprite()->Size());
-        for (const auto* house : Rig.Village.Houses()) {
-            EXPECT_FALSE(rails.Overlaps(
-                Engine::Rect::Around(house->Object().Position(), Vec2(Rig.Village.Layout().HouseSize()))))
-                << village.FrenchName;
-            EXPECT_FALSE(rails.Contains(house->Lamp().Object().Position())) << village.FrenchName;
-        }
-        std::vector<Engine::Object*> plants = Objects("Décor");
-        std::ranges::copy(Objects("Lisière"), std::back_inserter(plants));
-        ASSERT_THAT(plants, SizeIs(testing::Gt(20u)));
-        for (const Engine::Object* plant : plants)
-            EXPECT_FALSE(rails.Overlaps(
-                Covered(*plant->Find<Engine::SpriteRenderer>()->Sprite(), plant->Position(), plant->LocalScale().x)))
-                << village.FrenchName << ", " << plant->Name();
-    }
-    EXPECT_THAT(tracked, ElementsAre("Bohicon", "Parakou", "Nikki"));
 }
 
 }

@@ -13,12 +13,6 @@ using namespace Kovalune;
 using Engine::Vec2;
 using Guardian::SpinTiming;
 
-namespace {
-
-constexpr int Seed = 7;
-
-}
-
 NightStage::NightStage(Engine::HeadlessSettings settings)
     : Stage(std::move(settings)), Camera(Scene().Create("Caméra").Add<Engine::Camera>().Object()),
       Rig(Run::NightRig::Create(Scene())) {

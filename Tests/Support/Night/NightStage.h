@@ -21,6 +21,9 @@ public:
     /// The game's template of one kind of enemy, such as "OwlShadow".
     static const Engine::Template* Enemy(const std::string& kind);
 
+    /// The seed of every night that `Begin` begins.
+    static constexpr int Seed = 7;
+
     /// Begins a night of `Definition`, always from the same seed.
     void Begin(Kovalune::Run::Bo::BoLoadout loadout = {}, int nightNumber = 1);
 
