@@ -158,6 +158,13 @@ TEST_F(FrameRateTest, AFingerThatMovesUntilItLiftsFlicksAndOneHeldStillDoesNotAt
     }
 }
 
+TEST_F(TouchTest, ATapIsAPressAndAReleaseButNoFlick) {
+    Host().Controls().Press(Camera.WorldToScreen({-2, 3}));
+    Frames();
+    Lift();
+    EXPECT_THAT(Events, ElementsAre("press", "release"));
+}
+
 TEST_F(TouchTest, At20FramesASecondAFingerStillForTheWholeWindowGivesNoFlick) {
     // It swipes at 40 units a second, two units a frame. The window counts back 0.08 s from the frame that sees the
     // lift, to 0.02 s after the fourth frame: the finger either stops there or runs on until it lifts.
