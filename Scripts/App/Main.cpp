@@ -7,10 +7,8 @@
 #include "Engine/Net/Address.h"
 #include "Scripts/App/Clips/DesktopClipSharer.h"
 #include "Scripts/App/GameScene.h"
-#include "Scripts/Core/SoundBank.h"
 
 #include <cstdlib>
-#include <thread>
 
 namespace Kovalune::App {
 
@@ -68,7 +66,6 @@ int Play(Engine::CommandLine& arguments) {
     if (!lock)
         throw std::runtime_error(fmt::format("the game is already running with {}", window.App.DataFolder.string()));
 
-    const std::jthread sounds([] { Core::SoundBank(); }); // synthesised while the window opens
     Engine::Assets assets(Engine::Assets::FolderBesideProgram("kovalune"));
     GameData data = GameData::Load(assets);
     data.Online.FunctionsUrl = server.value_or(data.Online.FunctionsUrl);

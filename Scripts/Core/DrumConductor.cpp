@@ -85,7 +85,7 @@ void DrumConductor::Update() {
         return;
     }
 
-    // A stall longer than the lead's cap loses the steps it passes over.
+    // A stall longer than the lead's cap passes over steps: only the newest of them still sounds, late.
     QueueSteps(Now() + _lead.Seconds(Host().Audio()));
 
     // Only the newest step heard counts: a beat that a slow frame passed over raises nothing.
@@ -103,14 +103,17 @@ double DrumConductor::StepTime(int step) const {
 }
 
 void DrumConductor::QueueSteps(double until) {
-    // A step whose sample went to the device before the step could be handed in is passed over: a stroke out of time
-    // is worse than a stroke missed, and catching up would sound like a stumble.
+    // Of the steps whose first sample went to the device before they could be handed in, the newest, the one that the
+    // clock has reached, sounds at once, late; those before it are lost, as catching up would sound like a stumble.
     const double earliest = Host().Audio().EarliestStart();
     const int due = Engine::CeilToInt(_clock->BeatPosition(earliest) * _pattern->StepsPerBeat());
+    if (const int reached = due - 1; reached > _queuedStep && reached >= 0) {
+        _queuedStep = reached;
+        PlayStep(reached, earliest);
+    }
     for (int step = std::max({_queuedStep + 1, due, 0}); StepTime(step) <= until; ++step) {
         _queuedStep = step;
-        if (const double at = StepTime(step); at >= earliest)
-            PlayStep(step, at);
+        PlayStep(step, StepTime(step));
     }
 }
 
@@ -120,7 +123,9 @@ std::optional<int> DrumConductor::TakeBackQueued() {
     const std::optional<double> first = _source->TakeBack();
     if (!first)
         return std::nullopt;
-    const int step = Engine::RoundToInt(_clock->BeatPosition(*first) * _pattern->StepsPerBeat());
+    // A step sounds on its own sample, or later when it was late: never before.
+    constexpr double Rounding = 1e-6; // of a step
+    const int step = Engine::FloorToInt(_clock->BeatPosition(*first) * _pattern->StepsPerBeat() + Rounding);
     _queuedStep = std::min(_queuedStep, step - 1);
     return step;
 }

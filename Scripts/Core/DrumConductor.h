@@ -24,7 +24,8 @@ enum class DrumMode {
 /// It sounds through the audio source of its own object, and keeps time silently when there is none.
 ///
 /// Each step is handed to the mixer a little ahead, with its time, so that it sounds on its own sample whatever the
-/// frames; beats are counted and judged on the clock as the player hears it.
+/// frames; beats are counted and judged on the clock as the player hears it. A stall longer than that lead passes over
+/// steps: the newest of them sounds at once, late, and the others are lost.
 class DrumConductor final : public Engine::Component {
 public:
     /// Carries the whole beats since `Begin`, in the frame in which the beat is heard. A beat that a slow frame passes
@@ -86,7 +87,8 @@ private:
     /// Seconds on the audio clock.
     double StepTime(int step) const;
 
-    /// Hands the mixer every step due up to that time that it can still start on its own sample.
+    /// Hands the mixer every step due up to that time that it can still start on its own sample, and the newest of
+    /// those that it cannot, at once.
     void QueueSteps(double until);
 
     /// Takes back the steps handed in that have not started, and gives the first of them.

@@ -15,45 +15,41 @@ void FlickDetector::AddSample(Engine::Vec2 position, double time) {
 }
 
 std::optional<Flick> FlickDetector::TryRelease(double releaseTime) {
-    const std::optional<Flick> flick = Judge(releaseTime);
+    const std::optional<Flick> flick = Judge(releaseTime, std::nullopt);
     Clear();
     return flick;
 }
 
-std::optional<Flick> FlickDetector::Judge(double releaseTime) const {
+std::optional<Flick> FlickDetector::TryRelease(double releaseTime, Engine::Vec2 lift) {
+    const std::optional<Flick> flick = Judge(releaseTime, lift);
+    Clear();
+    return flick;
+}
+
+std::optional<Flick> FlickDetector::Judge(double releaseTime, std::optional<Engine::Vec2> lift) const {
+    if (_samples.empty())
+        return std::nullopt;
+    const auto inWindow = FirstSince(releaseTime - _windowSeconds);
+    if (lift && _samples.end() - inWindow < 2) {
+        // Too few frames to judge the window by: from the last one that saw the finger to where it lifted.
+        return Judge(_samples.back(), Sample{*lift, releaseTime});
+    }
     if (_samples.size() < 2)
         return std::nullopt;
+    // One slow frame can leave the whole window behind: the swipe before it still counts.
+    return Judge(inWindow != _samples.end() ? *inWindow : _samples.front(), _samples.back());
+}
 
-    const Sample& last = _samples.back();
-    const double start = releaseTime - _windowSeconds;
-    const Sample first = WindowStart(start);
+std::optional<Flick> FlickDetector::Judge(const Sample& first, const Sample& last) const {
     const double seconds = last.Time - first.Time;
     if (seconds <= 0)
         return std::nullopt;
     const Engine::Vec2 travel = last.Position - first.Position;
     const float distance = glm::length(travel);
     const auto speed = static_cast<float>(distance / seconds);
-
-    // A finger that was down for the whole window covered it all, though a slow screen saw only its first part:
-    // the distance is judged on the whole window, so that a flick does not depend on the frame rate.
-    const bool spansWindow = _samples.front().Time <= start && start < last.Time;
-    const float judged = spansWindow ? speed * static_cast<float>(_windowSeconds) : distance;
-    if (judged < _minDistance || speed < _minSpeed)
+    if (distance < _minDistance || speed < _minSpeed)
         return std::nullopt;
     return Flick{travel / distance, speed};
-}
-
-FlickDetector::Sample FlickDetector::WindowStart(double start) const {
-    const auto after = std::ranges::upper_bound(_samples, start, {}, &Sample::Time);
-    // A press that began inside the window is judged from its first sample. One slow frame can leave the whole
-    // window behind: the swipe before it still counts.
-    if (after == _samples.begin() || after == _samples.end())
-        return _samples.front();
-
-    // Where the finger was when the window opened, between the frames that saw it before and after.
-    const Sample& before = *std::prev(after);
-    const auto along = static_cast<float>((start - before.Time) / (after->Time - before.Time));
-    return Sample{Engine::Lerp(before.Position, after->Position, along), start};
 }
 
 std::vector<FlickDetector::Sample>::const_iterator FlickDetector::FirstSince(double time) const {

@@ -19,15 +19,19 @@ public:
     /// The flick that ends at this time, if there is one. Forgets the samples either way.
     std::optional<Flick> TryRelease(double releaseTime);
 
+    /// The same, told where the finger left the screen. A slow screen may have seen fewer than two of the finger's
+    /// frames within the window: the lift then counts as one more sample at the release time, so that a finger that
+    /// moved until it lifted flicks, and one that held still gives none, at any frame rate.
+    std::optional<Flick> TryRelease(double releaseTime, Engine::Vec2 lift);
+
 private:
     struct Sample {
         Engine::Vec2 Position;
         double Time;
     };
 
-    std::optional<Flick> Judge(double releaseTime) const;
-    /// The finger at the window's start, or at the first sample that counts when it cannot be told.
-    Sample WindowStart(double start) const;
+    std::optional<Flick> Judge(double releaseTime, std::optional<Engine::Vec2> lift) const;
+    std::optional<Flick> Judge(const Sample& first, const Sample& last) const;
     std::vector<Sample>::const_iterator FirstSince(double time) const;
 
     std::vector<Sample> _samples; // oldest first

@@ -2,6 +2,8 @@
 
 #include "Scripts/Core/ProceduralAudio.h"
 
+#include <map>
+
 namespace Kovalune::Core {
 
 using Engine::AudioClip;
@@ -39,20 +41,12 @@ AudioClip Render(SoundId id) {
     return UiTap();
 }
 
-const std::array<SharedClip, SoundCount>& Synthesized() {
-    static const auto clips = [] {
-        std::array<SharedClip, SoundCount> rendered;
-        for (std::size_t i = 0; i < SoundCount; ++i)
-            rendered[i] = std::make_shared<const AudioClip>(Render(static_cast<SoundId>(i)));
-        return rendered;
-    }();
+/// Filled on demand, and kept for the whole run. Only one thread asks for sounds.
+std::map<SoundId, SharedClip>& Synthesized() {
+    static std::map<SoundId, SharedClip> clips;
     return clips;
 }
 
-}
-
-SoundBank::SoundBank(std::vector<Entry> recordings) : _recordings(std::move(recordings)) {
-    Synthesized();
 }
 
 const SharedClip& SoundBank::Get(SoundId id) const {
@@ -63,7 +57,10 @@ const SharedClip& SoundBank::Get(SoundId id) const {
 }
 
 const SharedClip& SoundBank::Synthesize(SoundId id) {
-    return Synthesized()[IndexOf(id)];
+    SharedClip& clip = Synthesized()[id];
+    if (!clip)
+        clip = std::make_shared<const AudioClip>(Render(id));
+    return clip;
 }
 
 }

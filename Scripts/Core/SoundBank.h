@@ -15,12 +15,12 @@ public:
         Engine::SharedClip Clip; ///< An entry without one is skipped.
     };
 
-    /// Making a bank synthesises every sound, once per run, so that none stalls the frame in which it is first heard.
-    explicit SoundBank(std::vector<Entry> recordings = {});
+    explicit SoundBank(std::vector<Entry> recordings = {}) : _recordings(std::move(recordings)) {}
 
     const Engine::SharedClip& Get(SoundId id) const;
 
-    /// Lasts for the whole run.
+    /// Made on the first request for its id, from the main thread, and kept for the whole run. A value that names no
+    /// sound gives the interface's tap.
     static const Engine::SharedClip& Synthesize(SoundId id);
 
 private:

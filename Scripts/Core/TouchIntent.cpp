@@ -21,7 +21,7 @@ void TouchIntent::Update() {
         _targetWorld = _camera->ScreenToWorld(finger.Position);
         _flick.AddSample(_targetWorld, Time().PreciseNow());
     } else {
-        Release();
+        Release(_camera->ScreenToWorld(finger.Position));
     }
 }
 
@@ -37,9 +37,9 @@ void TouchIntent::Press(Engine::Vec2 screenPosition) {
         OnPress.Raise();
 }
 
-void TouchIntent::Release() {
+void TouchIntent::Release(Engine::Vec2 liftWorld) {
     _tracking = false;
-    if (const std::optional<Flick> flick = _flick.TryRelease(Time().PreciseNow()))
+    if (const std::optional<Flick> flick = _flick.TryRelease(Time().PreciseNow(), liftWorld))
         OnFlick.Raise(*flick);
     OnRelease.Raise();
 }

@@ -41,7 +41,8 @@ private:
     void OnDisable() override;
 
     void Press(Engine::Vec2 screenPosition);
-    void Release();
+    /// Where the finger lifted, in the world.
+    void Release(Engine::Vec2 liftWorld);
 
     Engine::Handle<Engine::Camera> _camera;
     FlickDetector _flick{FlickWindow, FlickMinSpeed, FlickMinDistance};

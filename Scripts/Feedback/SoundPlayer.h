@@ -2,7 +2,6 @@
 
 #include "Engine/Scene/Component.h"
 #include "Scripts/Core/SoundBank.h"
-#include "Scripts/Core/SoundLead.h"
 
 #include <optional>
 
@@ -22,13 +21,6 @@ public:
     /// a short default.
     void Play(Core::SoundId id, float gain = 1, float minInterval = -1);
 
-    /// The same, on the sample of `at` on the audio clock. Handed in `Lead()` ahead of its time, a sound starts on that
-    /// very sample; too late for it, at once.
-    void PlayAt(Core::SoundId id, double at, float gain = 1, float minInterval = -1);
-
-    /// In seconds: a frame or two and the device's buffer, as the drum has.
-    double Lead() const;
-
     float Volume() const { return _volume; }
     void SetVolume(float volume) { _volume = volume; }
 
@@ -37,16 +29,11 @@ public:
 
 private:
     void OnCreate() override;
-    void Update() override;
-
-    /// Whether the sound may start again.
-    bool MayPlay(Core::SoundId id, float minInterval);
 
     Core::SoundBank _bank;
     Engine::Handle<Engine::AudioSource> _source;
     std::array<std::optional<double>, Core::SoundCount> _lastPlayed; // unscaled time
     float _volume = 1;
-    Core::SoundLead _lead;
 };
 
 }

@@ -104,12 +104,10 @@ void SplashView::Tick() {
     const float now = _time.UnscaledNow();
     const float delta = _pace * std::min(now - std::exchange(_last, now), MaxStepSeconds);
     _elapsed += delta;
-    // A moment that a tap jumped over was reached at the start of this step.
-    const auto lateSince = [&](float moment) { return std::min(_elapsed - moment, delta) / _pace; };
     if (_elapsed >= Pop.Start && !std::exchange(_gong, true))
-        OnGong.Raise(lateSince(Pop.Start));
+        OnGong.Raise();
     if (_elapsed >= TitleSlides.Start && !std::exchange(_titled, true))
-        OnTitle.Raise(lateSince(TitleSlides.Start));
+        OnTitle.Raise();
     Apply(_elapsed, delta);
     if (FadeOut.At(_elapsed) >= 1) {
         Root().Destroy();

@@ -13,10 +13,8 @@ namespace Kovalune::UI {
 /// runs on real time, and destroys its root once it has faded out.
 class SplashView final : public View {
 public:
-    /// These carry how long ago, in real seconds, the splash reached their moment: the step that raises them comes a
-    /// little after it, and a sound that makes up for that keeps the splash's own rhythm.
-    Engine::Event<float> OnGong;
-    Engine::Event<float> OnTitle;
+    Engine::Event<> OnGong;
+    Engine::Event<> OnTitle;
     Engine::Event<> OnFinished; ///< The root is gone by then.
 
     /// Art that is missing is simply not drawn.

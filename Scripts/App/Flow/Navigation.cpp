@@ -1,4 +1,3 @@
-#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Scene.h"
@@ -13,8 +12,6 @@
 #include "Scripts/Run/Online/SitePages.h"
 #include "Scripts/Run/Progress/Calendars.h"
 #include "Scripts/UI/Texts.h"
-
-#include <memory>
 
 namespace Kovalune::App {
 
@@ -208,15 +205,8 @@ void GameFlow::ShowSettings() {
 void GameFlow::ShowSplash() {
     UI::SplashView& splash =
         _ui->Splash.emplace(Time(), SelectedGuardian().SpinFrames, EquippedCap(), _data.Scene.Flame);
-    // Each stroke starts on the sample of the moment the splash reached its mark, one lead later: the lead taken at
-    // the gong, so that the two are as far apart as their marks whatever the frames.
-    const auto strike = [this, lead = std::make_shared<std::optional<double>>()](SoundId id, float late) {
-        if (!*lead)
-            *lead = _sound.Lead();
-        _sound.PlayAt(id, Host().Audio().Now() - late + **lead);
-    };
-    splash.OnGong.Subscribe(*this, [strike](float late) { strike(SoundId::Gong, late); });
-    splash.OnTitle.Subscribe(*this, [strike](float late) { strike(SoundId::DrumLow, late); });
+    splash.OnGong.Subscribe(*this, [this] { _sound.Play(SoundId::Gong, 1); });
+    splash.OnTitle.Subscribe(*this, [this] { _sound.Play(SoundId::DrumLow, 1); });
     splash.AttachTo(Scene().System<Engine::UI::Panel>().Root());
 }
 

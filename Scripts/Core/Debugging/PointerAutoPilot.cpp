@@ -47,10 +47,12 @@ void PointerAutoPilot::Update() {
 
 bool PointerAutoPilot::AdvanceFlick() {
     const double now = Time().PreciseNow();
+    if (_stroke && _stroke->HasLifted)
+        _stroke.reset(); // the touch intent has seen the lift
     if (_stroke) {
         if (now - _stroke->StartedAt < StrokeSeconds)
             return true;
-        _stroke.reset();
+        _stroke->HasLifted = true;
         _angle += FlickRadians;
         _releaseUntil = static_cast<float>(now) + LiftSeconds;
         _nextFlickAt = static_cast<float>(now) + _settings.FlickEvery;
@@ -72,9 +74,9 @@ PointerReading PointerAutoPilot::Reading() const {
     if (!_stroke || !camera)
         return _finger;
     // Read when the touch intent asks, so that the stroke is where it would be at that moment. It runs on until the
-    // finger lifts, as a finger that held still would give no flick.
+    // finger lifts, and the finger lifts on its way, as a finger that held still would give no flick.
     const auto seconds = static_cast<float>(Time().PreciseNow() - _stroke->StartedAt);
-    return {camera->WorldToScreen(_stroke->From + _stroke->Velocity * seconds), true};
+    return {camera->WorldToScreen(_stroke->From + _stroke->Velocity * seconds), !_stroke->HasLifted};
 }
 
 }

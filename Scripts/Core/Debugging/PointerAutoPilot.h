@@ -27,6 +27,7 @@ private:
         Engine::Vec2 From;     // world units
         Engine::Vec2 Velocity; // world units per second
         double StartedAt;      // game time
+        bool HasLifted = false;
     };
 
     void OnEnable() override;
@@ -43,7 +44,7 @@ private:
     std::function<std::optional<Engine::Vec2>()> _targetProvider;
     PointerReading _finger;
     Engine::Vec2 _fingerWorld{};   // where `_finger` is
-    std::optional<Stroke> _stroke; // the flick under way
+    std::optional<Stroke> _stroke; // the flick under way, to its lift
     float _angle = 0;              // radians
     float _nextFlickAt = 0;        // game time
     float _releaseUntil = 0;       // game time

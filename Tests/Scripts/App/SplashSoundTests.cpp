@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Kovalune::App {
 namespace {
 
@@ -30,42 +32,66 @@ std::vector<double> Onsets(const std::vector<float>& output) {
     return onsets;
 }
 
-TEST(SplashSound, TheGongAndTheTitleDrumAreAsFarApartAsTheirMomentsWhateverTheFrames) {
+TEST(SplashSound, TheGongAndTheTitleDrumStartInTheBufferAfterTheFrameThatRaisesThemEvenAfterSlowFirstFrames) {
     const struct {
         const char* Name;
-        bool Brief;
-        double Frame, Jitter;
-        bool Tapped; // before the gong
-        double Apart;
+        double FirstFrames; // the two in which the game starts and the splash begins to play
+        bool Tapped;        // before the gong: both strokes come in one step
     } cases[] = {
-        {"a new player, 60 fps with 8 ms of jitter", false, 1.0 / 60, 0.008, false, 1},
-        {"a new player, 30 fps with 15 ms of jitter", false, 1.0 / 30, 0.015, false, 1},
-        {"an initiate, 60 fps with 8 ms of jitter", true, 1.0 / 60, 0.008, false, 1 / 2.2},
-        {"a tap before the gong", false, 1.0 / 60, 0.008, true, 0},
+        {"60 fps", 1.0 / 60, false},
+        {"first frames of half a second", 0.5, false},
+        {"a tap before the gong", 1.0 / 60, true},
     };
     for (const int buffer : {512, 2048}) {
         for (const auto& splash : cases) {
             SCOPED_TRACE(fmt::format("{}, buffers of {}", splash.Name, buffer));
-            Lab::HeadlessGame::Profile player =
-                splash.Brief ? Lab::HeadlessGame::Initiate() : GameFlow::NewProfile(Lab::ShippedData());
+            Lab::HeadlessGame::Profile player = GameFlow::NewProfile(Lab::ShippedData());
             player.Settings.MusicVolume = 0; // the drum behind the home screen keeps quiet
             Lab::HeadlessGame game({.Host{.AudioBufferFrames = buffer}, .Saved = player});
-            game.Scene().Find<Feedback::SoundPlayer>()->SetBank(SplashClicks());
-            game.Host().SetFrameSeconds(splash.Frame);
-            game.Host().SetFrameJitter(splash.Jitter, 7);
-            game.Frames(4);
-            if (splash.Tapped)
-                game.Tap({270, 585});
-            ASSERT_TRUE(game.Until([&] { return !game.Flow().IsSplashShown(); }, 5));
+            Engine::HeadlessHost& host = game.Host();
+            Feedback::SoundPlayer& sounds = *game.Scene().Find<Feedback::SoundPlayer>();
+            sounds.SetBank(SplashClicks());
+            const std::set strokes{sounds.Bank().Get(Core::SoundId::Gong).get(),
+                                   sounds.Bank().Get(Core::SoundId::DrumLow).get()};
+            const double bufferSeconds = static_cast<double>(buffer) / AudioClip::SampleRate;
+
+            // The first sample of the first buffer that the sound card has not taken when each stroke is handed in.
+            std::vector<double> nextBuffers;
+            std::size_t seen = 0;
+            const auto frame = [&] {
+                game.Frames();
+                for (; seen < host.Sounds().size(); ++seen) {
+                    const auto& sound = host.Sounds()[seen];
+                    if (!strokes.contains(sound.Clip))
+                        continue;
+                    EXPECT_EQ(sound.At, host.Audio().Now()) << "not at once";
+                    nextBuffers.push_back((std::floor(host.Seconds() / bufferSeconds) + 1) * bufferSeconds);
+                }
+            };
+            host.SetFrameSeconds(splash.FirstFrames);
+            frame();
+            frame();
+            host.SetFrameSeconds(1.0 / 60);
+            if (splash.Tapped) {
+                host.Controls().Press({270, 585});
+                frame();
+                host.Controls().Release();
+            }
+            for (const double end = host.Seconds() + 5; game.Flow().IsSplashShown() && host.Seconds() < end;)
+                frame();
+            ASSERT_FALSE(game.Flow().IsSplashShown());
             game.Seconds(0.5);
 
-            const std::vector<double> onsets = Onsets(game.Host().AudioOutput());
-            if (splash.Apart == 0) {
-                EXPECT_EQ(onsets.size(), 1u) << "the strokes of a tap came apart";
-                continue;
+            ASSERT_EQ(nextBuffers.size(), 2u);
+            const std::vector<double> onsets = Onsets(host.AudioOutput());
+            if (splash.Tapped) {
+                EXPECT_EQ(nextBuffers[0], nextBuffers[1]);
+                ASSERT_EQ(onsets.size(), 1u) << "the strokes of a tap came apart";
+            } else {
+                ASSERT_EQ(onsets.size(), 2u);
+                EXPECT_NEAR(onsets[1], nextBuffers[1], 0.5 / AudioClip::SampleRate) << "the title drum";
             }
-            ASSERT_EQ(onsets.size(), 2u);
-            EXPECT_NEAR(onsets[1] - onsets[0], splash.Apart, 0.001);
+            EXPECT_NEAR(onsets[0], nextBuffers[0], 0.5 / AudioClip::SampleRate) << "the gong";
         }
     }
 }

@@ -122,18 +122,30 @@ TEST_F(DrumTest, TheHeartbeatIsOneLowDrumStrongThenWeak) {
     EXPECT_THAT(TakeVoices(), ElementsAre("TambourGrave"));
 }
 
-TEST_F(DrumTest, ASlowFramePlaysNoneOfTheStepsItPassedOverAndTheDrumGoesOnInTime) {
-    Begin(100); // a step every 0.2 s
+TEST_F(DrumTest, AStallPlaysOnlyTheNewestStepItPassedOverAtOnceAndTheDrumGoesOnInTime) {
+    Begin(100, DrumMode::Ambient); // a step every 0.2 s
     Seconds(1.15);
     Host().Sounds().clear();
     OneFrameOf(0.6); // from step 5 to step 8
-    EXPECT_THAT(Beats, ElementsAre(0, 1));
-    EXPECT_THAT(Host().Sounds(), IsEmpty());
+    EXPECT_THAT(Beats, ElementsAre(0, 1)) << "beat 2, on step 6, is lost";
+
+    // Step 8, at once: its voices, and those of no other step.
+    const double stalledUntil = Drum.Now();
+    std::multiset<std::pair<std::string, float>> expected;
+    for (const RhythmTrack& track : RhythmLibrary::Find(RhythmLibrary::Gansou).Tracks())
+        if (const float gain = track.StepGain(8); gain > 0)
+            expected.emplace(SoundBank::Synthesize(track.Sound())->Name, gain * track.Gain());
+    std::multiset<std::pair<std::string, float>> late;
+    for (const auto& sound : Host().Sounds())
+        if (sound.At == stalledUntil)
+            late.emplace(sound.Clip->Name, sound.Gain);
+    EXPECT_THAT(late, AllOf(Not(IsEmpty()), ContainerEq(expected)));
 
     Seconds(1);
     std::vector<double> steps;
     for (const auto& sound : Host().Sounds())
-        steps.push_back((sound.At - 0.1) / 0.2);
+        if (sound.At != stalledUntil)
+            steps.push_back((sound.At - 0.1) / 0.2);
     EXPECT_THAT(steps, AllOf(Not(IsEmpty()), Each(Gt(8.5))));
     for (const double step : steps)
         EXPECT_NEAR(step, std::round(step), 1e-9);
@@ -279,10 +291,18 @@ TEST(DrumOnACardTest, EveryStepStartsOnItsOwnSampleWhateverTheFramesAndTheBuffer
                     stalls.emplace_back(from, card.Host().Seconds());
             }
 
+            // Only the newest step that a stall passed over may sound off its own sample, in the buffer after it.
+            const double bufferSeconds = card.Host().Audio().BufferSeconds();
             std::vector<int> steps;
             for (const double onset : card.Onsets()) {
-                steps.push_back(StepAt(clock, onset));
-                EXPECT_GE(steps.back(), 0) << "an onset at " << onset << " s is off its step";
+                const bool late = std::ranges::any_of(stalls, [&](const auto& stall) {
+                    return onset >= stall.second && onset <= stall.second + bufferSeconds;
+                });
+                const int step = StepAt(clock, onset);
+                if (step < 0 && late)
+                    continue;
+                EXPECT_GE(step, 0) << "an onset at " << onset << " s is off its step";
+                steps.push_back(step);
             }
             EXPECT_EQ(std::ranges::adjacent_find(steps, std::greater_equal()), steps.end()) << "a step sounded twice";
             // Gansou has a voice on every step. Only a stall passes over steps, those that it carried the clock past.
@@ -296,6 +316,25 @@ TEST(DrumOnACardTest, EveryStepStartsOnItsOwnSampleWhateverTheFramesAndTheBuffer
             EXPECT_EQ(stalls.size(), pacing.Stalls ? 2u : 0u);
         }
     }
+}
+
+TEST(DrumOnACardTest, AStallsNewestStepSoundsInTheFirstBufferAfterItAndTheNextOnItsOwnSample) {
+    DrumOnACard card(512);
+    const BeatClock clock(0.1, 100); // a step every 0.2 s
+    card.Drum.Begin(100, RhythmLibrary::Find(RhythmLibrary::Gansou), DrumMode::Ambient);
+    card.Seconds(1.15);
+    const std::size_t stalledFrom = card.Host().AudioOutput().size();
+    card.Host().SetFrameSeconds(0.6); // from step 5 to step 8
+    card.Frames();
+    const double stalledUntil = card.Host().Seconds();
+    card.Host().SetFrameSeconds(1.0 / 60);
+    card.Seconds(0.5);
+
+    const std::vector<double> onsets = card.Onsets(stalledFrom);
+    ASSERT_THAT(onsets, SizeIs(Ge(2u)));
+    EXPECT_THAT(onsets[0], AllOf(Ge(stalledUntil), Le(stalledUntil + card.Host().Audio().BufferSeconds()))) << "step 8";
+    for (std::size_t i = 1; i < onsets.size(); ++i)
+        EXPECT_EQ(StepAt(clock, onsets[i]), 8 + static_cast<int>(i)) << "at " << onsets[i] << " s";
 }
 
 TEST(DrumOnACardTest, OneFrameTwiceAsLongAsTheOthersLosesNoStroke) {

@@ -43,6 +43,7 @@ TEST(Sounds, EachIdHasItsOwnAudibleClip) {
         EXPECT_EQ(clip.Samples.size(), expected[i].second);
         EXPECT_GT(Peak(clip.Samples), 0.1f);
         EXPECT_LE(Peak(clip.Samples), 1);
+        EXPECT_EQ(SoundBank().Get(static_cast<SoundId>(i)).get(), &clip) << "made again";
     }
     EXPECT_EQ(SoundBank::Synthesize(static_cast<SoundId>(99))->Name, "Clic");
 }

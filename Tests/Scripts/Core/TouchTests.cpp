@@ -19,24 +19,36 @@ TEST(FlickDetector, JudgesOnlyTheLastMoments) {
         const char* Name;
         std::vector<Sample> Samples;
         double Release;
-        Vec2 Velocity; // zero for no flick
+        std::optional<Vec2> Lift; // where the finger left the screen, when the detector is told
+        Vec2 Velocity;            // zero for no flick
     } cases[] = {
-        {"quick", {{0, {0, 0}}, {0.025, {0.5f, 0}}}, 0.04, {20, 0}},
-        {"too slow", {{0, {0, 0}}, {0.05, {0.5f, 0}}}, 0.06, {}},
-        {"too short", {{0, {0, 0}}, {0.01, {0.3f, 0}}}, 0.02, {}},
-        {"a tap", {{0, {0, 0}}}, 0.02, {}},
-        {"paused", {{1, {0, 0}}, {1, {5, 0}}}, 1, {}},
-        {"held still before lifting", {{0, {0, 0}}, {0.02, {5, 0}}, {0.06, {5, 0}}, {0.1, {5, 0}}}, 0.11, {}},
-        {"a hook", {{0, {0, 0}}, {0.03, {5, 0}}, {0.06, {5, 0.5f}}, {0.09, {5, 1}}}, 0.11, {0, 50 / 3.0f}},
-        {"a window that opens between two frames", {{0, {0, 0}}, {0.05, {1, 0}}, {0.1, {2, 0}}}, 0.15, {20, 0}},
-        {"a long last frame", {{0, {0, 0}}, {0.058, {0.87f, 0}}}, 0.116, {15, 0}},
-        {"a slow last frame", {{0, {9, 9}}, {0.2, {0, 0}}, {0.25, {0, -1}}}, 0.5, {0, -20}},
+        {"quick", {{0, {0, 0}}, {0.03, {0.5f, 0}}}, 0.04, {}, {50 / 3.0f, 0}},
+        {"too slow", {{0, {0, 0}}, {0.05, {0.5f, 0}}}, 0.06, {}, {}},
+        {"too short", {{0, {0, 0}}, {0.01, {0.3f, 0}}}, 0.02, {}, {}},
+        {"a tap", {{0, {0, 0}}}, 0.02, {}, {}},
+        {"paused", {{1, {0, 0}}, {1, {5, 0}}}, 1, {}, {}},
+        {"held still before lifting", {{0, {0, 0}}, {0.02, {5, 0}}, {0.06, {5, 0}}, {0.1, {5, 0}}}, 0.11, {}, {}},
+        {"a hook", {{0, {0, 0}}, {0.05, {5, 0}}, {0.1, {5, 1}}}, 0.11, {}, {0, 20}},
+        {"a slow last frame", {{0, {9, 9}}, {0.2, {0, 0}}, {0.25, {0, -1}}}, 0.5, {}, {0, -20}},
+
+        // Two frames in the window are judged as they are, wherever the finger lifted.
+        {"lifted far off", {{0, {0, 0}}, {0.02, {5, 0}}, {0.06, {5, 0}}, {0.1, {5, 0}}}, 0.11, {{9, 0}}, {}},
+        {"a hook, lifted further", {{0, {0, 0}}, {0.05, {5, 0}}, {0.1, {5, 1}}}, 0.11, {{5, 3}}, {0, 20}},
+        // Fewer, and the lift counts from the last frame that saw the finger.
+        {"20 fps, moving as it lifts", {{0, {0, 0}}, {0.05, {1, 0}}}, 0.1, {{2, 0}}, {20, 0}},
+        {"20 fps, still as it lifts", {{0, {0, 0}}, {0.05, {1, 0}}}, 0.1, {{1, 0}}, {}},
+        {"10 fps, moving as it lifts", {{0, {0, 0}}, {0.1, {0, 1}}}, 0.2, {{0, 3}}, {0, 20}},
+        {"a tap where it landed", {{0, {0, 0}}}, 0.02, {{0, 0}}, {}},
+        {"a lift the moment it landed", {{1, {0, 0}}}, 1, {{5, 0}}, {}},
+        {"nothing but the lift", {}, 0.1, {{5, 0}}, {}},
     };
     for (const auto& swipe : cases) {
         FlickDetector detector(0.08, 12, 0.4f);
         for (const Sample& sample : swipe.Samples)
             detector.AddSample(sample.Position, sample.Time);
-        const Flick flick = detector.TryRelease(swipe.Release).value_or(Flick());
+        const std::optional<Flick> judged =
+            swipe.Lift ? detector.TryRelease(swipe.Release, *swipe.Lift) : detector.TryRelease(swipe.Release);
+        const Flick flick = judged.value_or(Flick());
         EXPECT_NEAR(glm::distance(flick.Direction * flick.Speed, swipe.Velocity), 0, 1e-3) << swipe.Name;
         EXPECT_FALSE(detector.TryRelease(swipe.Release)) << swipe.Name;
     }
@@ -74,37 +86,38 @@ protected:
     std::optional<Flick> LastFlick;
 };
 
-/// A practised finger, in world units and seconds from its press: it glides, flicks along a gentle curve, and stays
-/// where the flick ended.
-Vec2 SwipeAt(double seconds) {
+/// A practised finger, in world units and seconds from its press: it glides, then flicks along a gentle curve until
+/// `stopsAt`, where it stays.
+Vec2 SwipeAt(double seconds, double stopsAt) {
     constexpr double GlideSeconds = 0.4;
-    constexpr double FlickSeconds = 0.15;
     constexpr double GlideSpeed = 2;
     constexpr double FlickSpeed = 20;
     constexpr double Turn = 0.5; // radians per second
     if (seconds < GlideSeconds)
         return Vec2(GlideSpeed * seconds, 0);
-    const double turned = Turn * (std::min(seconds, GlideSeconds + FlickSeconds) - GlideSeconds);
+    const double turned = Turn * (std::min(seconds, stopsAt) - GlideSeconds);
     const double radius = FlickSpeed / Turn;
     return Vec2(GlideSpeed * GlideSeconds + radius * std::sin(turned), radius * (1 - std::cos(turned)));
 }
 constexpr double SwipeSeconds = 0.55;
 
 /// Plays the swipe through the host's pointer, as a screen samples it: frames of about that length, the first one
-/// `lateSeconds` after the finger touched down, and the lift seen by the first frame after it.
+/// `lateSeconds` after the finger touched down. The finger lifts at the first frame from `SwipeSeconds` on, where it
+/// is then; when it holds still for `holdSeconds` before, it stops at `SwipeSeconds`.
 class FrameRateTest : public TouchTest {
 protected:
     std::optional<Flick> Play(double frameSeconds, double jitterSeconds, double lateSeconds, double holdSeconds) {
         const Vec2 from(-3, 0);
         const double touchedAt = Host().Seconds() - lateSeconds;
+        const double stopsAt = holdSeconds > 0 ? SwipeSeconds : std::numeric_limits<double>::infinity();
         LastFlick.reset();
         for (bool isDown = false;; isDown = true) {
             const double frame = frameSeconds + jitterSeconds * (2 * _jitter.Real() - 1);
             const double seconds = Host().Seconds() + frame - touchedAt;
-            const Vec2 point = Camera.WorldToScreen(from + SwipeAt(seconds));
+            const Vec2 point = Camera.WorldToScreen(from + SwipeAt(seconds, stopsAt));
             const bool lifts = seconds >= SwipeSeconds + holdSeconds;
             if (lifts)
-                Host().Controls().Release();
+                Host().Controls().Release(point);
             else if (isDown)
                 Host().Controls().MovePointer(point);
             else
@@ -120,12 +133,13 @@ private:
     Engine::Random _jitter{14};
 };
 
-TEST_F(FrameRateTest, TheSameSwipeGivesTheSameFlickAtEveryFrameRate) {
+TEST_F(FrameRateTest, AFingerThatMovesUntilItLiftsFlicksAndOneHeldStillDoesNotAtEveryFrameRate) {
     constexpr double Window = 0.08;
-    const Vec2 travel = SwipeAt(SwipeSeconds) - SwipeAt(SwipeSeconds - Window);
+    const Vec2 travel = SwipeAt(SwipeSeconds, SwipeSeconds) - SwipeAt(SwipeSeconds - Window, SwipeSeconds);
     const float speed = glm::length(travel) / static_cast<float>(Window);
     const Vec2 direction = travel / glm::length(travel);
 
+    // From 30 frames a second the window always holds two frames or more; at 20 it holds one, and the lift counts.
     const struct {
         double FramesPerSecond;
         double JitterSeconds;
@@ -138,10 +152,40 @@ TEST_F(FrameRateTest, TheSameSwipeGivesTheSameFlickAtEveryFrameRate) {
             const std::optional<Flick> flick = Play(frame, screen.JitterSeconds, late * frame, 0);
             ASSERT_TRUE(flick);
             EXPECT_LT(Engine::Degrees(std::acos(std::min(1.f, glm::dot(flick->Direction, direction)))), 2);
-            EXPECT_NEAR(flick->Speed / speed, 1, 0.1);
+            EXPECT_NEAR(flick->Speed / speed, 1, 0.02);
             EXPECT_FALSE(Play(frame, screen.JitterSeconds, late * frame, Window)) << "held still";
         }
     }
+}
+
+TEST_F(TouchTest, ATapIsAPressAndAReleaseButNoFlick) {
+    Host().Controls().Press(Camera.WorldToScreen({-2, 3}));
+    Frames();
+    Lift();
+    EXPECT_THAT(Events, ElementsAre("press", "release"));
+}
+
+TEST_F(TouchTest, At20FramesASecondAFingerStillForTheWholeWindowGivesNoFlick) {
+    // It swipes at 40 units a second, two units a frame. The window counts back 0.08 s from the frame that sees the
+    // lift, to 0.02 s after the fourth frame: the finger either stops there or runs on until it lifts.
+    Host().SetFrameSeconds(0.05);
+    const auto swipe = [&](float fifth, float lift) {
+        LastFlick.reset();
+        Host().Controls().Press(Camera.WorldToScreen({-4, 0}));
+        Frames();
+        for (const float x : {-2.0f, 0.0f, 2.0f, fifth}) {
+            Host().Controls().MovePointer(Camera.WorldToScreen({x, 0}));
+            Frames();
+        }
+        Host().Controls().Release(Camera.WorldToScreen({lift, 0}));
+        Frames();
+        return LastFlick;
+    };
+    EXPECT_FALSE(swipe(2.8f, 2.8f)) << "still";
+    const std::optional<Flick> flick = swipe(4, 6);
+    ASSERT_TRUE(flick) << "on its way";
+    EXPECT_NEAR(flick->Speed, 40, 0.01);
+    EXPECT_NEAR(flick->Direction.x, 1, 1e-6);
 }
 
 TEST_F(TouchTest, OnlyWhereAPressStartsDecidesWhetherItIsTheInterfaces) {

@@ -14,8 +14,8 @@ using testing::Pair;
 class Splash : public testing::Test, public Tests::InterfaceStage, public Engine::Owner {
 protected:
     Splash() {
-        Opening.OnGong.Subscribe(*this, [this](float) { Hear("gong"); });
-        Opening.OnTitle.Subscribe(*this, [this](float) { Hear("title"); });
+        Opening.OnGong.Subscribe(*this, [this] { Hear("gong"); });
+        Opening.OnTitle.Subscribe(*this, [this] { Hear("title"); });
         Opening.OnFinished.Subscribe(*this, [this] { Hear("end"); });
         Opening.AttachTo(Root());
     }

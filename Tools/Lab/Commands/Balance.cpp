@@ -1,3 +1,4 @@
+#include "Scripts/Core/SoundBank.h"
 #include "Scripts/Run/Progress/Calendars.h"
 #include "Tools/Lab/Commands/Commands.h"
 #include "Tools/Lab/Commands/Report.h"
@@ -75,8 +76,11 @@ void Commands::Balance(Engine::CommandLine& arguments) {
         for (const VillageDefinition& village : ShippedData().Villages.Villages())
             AddFigures(figures, village);
 
-    // Box2D fills its shared tables on first use, without a lock: one night is played alone first.
+    // Box2D fills its shared tables on first use, without a lock, and so does the game its synthesised sounds: one
+    // night is played alone first, and every sound made.
     PilotedNight({.Village = ShippedData().Villages.First()}).Finish();
+    for (std::size_t id = 0; id < Core::SoundCount; ++id)
+        Core::SoundBank::Synthesize(static_cast<Core::SoundId>(id));
 
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
     std::atomic<int> done = 0;

@@ -99,7 +99,10 @@ bool SkilledPilot::Swipe(double now) {
         return false;
 
     if (left < Time().Delta() / 2) {
-        Lift();
+        // The finger is still on its way when it leaves the screen, and lifts where it has got to by then.
+        if (_flick->Direction)
+            _finger += *_flick->Direction * SwipeSpeed * Time().Delta();
+        Lift(ScreenPoint());
         _flick.reset();
         _pressAt = now + LiftSeconds;
         _restUntil = now + RestSeconds;
@@ -126,8 +129,12 @@ Vec2 SkilledPilot::Heading() {
     return _ways.Heading(_director.Guardian().Position(), Goal().Position);
 }
 
+Vec2 SkilledPilot::ScreenPoint() {
+    return glm::clamp(Engine::Camera::Main(Scene())->WorldToScreen(_finger), Vec2(), _host.ScreenSize());
+}
+
 void SkilledPilot::Touch() {
-    const Vec2 point = glm::clamp(Engine::Camera::Main(Scene())->WorldToScreen(_finger), Vec2(), _host.ScreenSize());
+    const Vec2 point = ScreenPoint();
     if (_pressed) {
         _host.Controls().MovePointer(point);
     } else {
@@ -138,8 +145,12 @@ void SkilledPilot::Touch() {
     }
 }
 
-void SkilledPilot::Lift() {
-    if (std::exchange(_pressed, false))
+void SkilledPilot::Lift(std::optional<Vec2> at) {
+    if (!std::exchange(_pressed, false))
+        return;
+    if (at)
+        _host.Controls().Release(*at);
+    else
         _host.Controls().Release();
 }
 

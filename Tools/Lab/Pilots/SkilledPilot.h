@@ -52,8 +52,11 @@ private:
     Engine::Vec2 Heading();
     const Sighting& Goal() const { return _sightings.front(); }
 
+    /// Where the finger is on the screen, kept within it.
+    Engine::Vec2 ScreenPoint();
     void Touch();
-    void Lift();
+    /// Where the finger was last touched, unless told where on the screen.
+    void Lift(std::optional<Engine::Vec2> at = std::nullopt);
 
     Engine::HeadlessHost& _host;
     Run::NightDirector& _director;
