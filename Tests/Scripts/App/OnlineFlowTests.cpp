@@ -328,6 +328,7 @@ TEST_F(LateAnswers, ARecoveryIsAnsweredOnAnyPageAndLeadsBackThere) {
     };
     const Case cases[] = {
         {std::nullopt, Refusal, "Reprise impossible", "Continuer", "Veiller ce soir"},
+        {"La confrérie", Refusal, "Reprise impossible", "Continuer", "Choisis le Kovalune qui veillera"},
         {"Boutique", sameGame, "Déjà là", "Continuer", "Tabliers"},
         {"Réglages", Refusal, "Reprise impossible", "Continuer", "Sauvegarde en ligne"},
         {"Classements", sameGame, "Déjà là", "Continuer", "Mes amis"},

@@ -189,6 +189,16 @@ TEST(CloudSave, UploadsOnlyChangesAndTriesAgainAfterARefusal) {
     EXPECT_EQ(attempts, 4);
     EXPECT_EQ(network.Requests().size(), 4u);
 
+    // An urgent push during an upload does nothing, then or afterwards: the change waits, marked, for the next one.
+    phone.Cloud.MarkChanged();
+    const Engine::Task<> upload = phone.Cloud.Push(true);
+    phone.Cloud.MarkChanged();
+    phone.Await(phone.Cloud.Push(true));
+    phone.Await(upload);
+    EXPECT_EQ(network.Requests().size(), 5u);
+    phone.Await(phone.Cloud.Push(true));
+    EXPECT_EQ(network.Requests().size(), 6u);
+
     // Only an upload that fails leaves the copy to be sent again; a registration that fails does not.
     network.AnswerAll(HttpReply::Answer(500, R"({"error":"Disque plein."})"));
     EXPECT_FALSE(phone.Await(phone.Cloud.Reclaim()));

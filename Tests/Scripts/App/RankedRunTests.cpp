@@ -4,6 +4,7 @@
 #include "Scripts/Run/Online/ServerRecords.h"
 #include "Scripts/Run/Progress/Calendars.h"
 #include "Tests/Support/Game/QuickGame.h"
+#include "Tests/Support/LogWatch.h"
 #include "Tests/Support/Server/LocalServer.h"
 
 #include <httplib.h>
@@ -14,6 +15,7 @@ namespace {
 using namespace std::chrono;
 using testing::ElementsAre;
 using Tests::QuickGame;
+namespace DailyNight = Run::Progress::DailyNight;
 namespace WeeklyNights = Run::Progress::WeeklyNights;
 
 // The game starts on Wednesday 11 March 2026, in week 11.
@@ -85,6 +87,19 @@ TEST(DailyNight, EndedAfterMidnightIsRankedOnTheNewDaysBoard) {
     kossi.LoseVillage();
     kossi.Tap("Le classement");
     EXPECT_TRUE(kossi.ComesToShow("2e sur 2, 0 cauri", "Nuit du 12/03"));
+
+    // What an outage held back on Friday is not sent on Saturday: only the day's own score is sent again.
+    server.Stop();
+    kossi.Host().SetUtcNow(sys_days(Today) + days(2) + 12h);
+    kossi.Walk({"Retour", "Nuit du jour"});
+    const Tests::LogWatch heldBack("[Classement]");
+    kossi.LoseVillage();
+    kossi.Hurry([&] { return heldBack.Count() > 0; });
+    kossi.Host().SetUtcNow(sys_days(Today) + days(3) + 12h);
+    server.Start();
+    kossi.Tap("Le classement");
+    EXPECT_TRUE(kossi.ComesToShow("Personne n'a encore veillé", "Nuit du 14/03"));
+    EXPECT_EQ(BoardOf(server, DailyNight::BoardKey(local_days(Today) + days(2))).Total, 0);
 }
 
 TEST(WeeklyRun, FollowsItsRuleAndPaysEachOfferingOnce) {
