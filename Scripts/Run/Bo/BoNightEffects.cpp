@@ -14,7 +14,6 @@
 #include "Scripts/Village/VillageRuntime.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Kovalune::Run::Bo {
 
@@ -138,13 +137,11 @@ void BoNightEffects::StrikeLightning() {
     const auto distance = [origin = _guardian->Position()](const INightActor* actor) {
         return glm::distance(origin, actor->Position());
     };
-    for (int strike = 0; strike < LightningTargets; ++strike) {
-        // The bolt passes over what it cannot dispel, and falls on the next one.
-        auto targets = _village->Actors() | std::views::filter(&INightActor::CanBeDispelled);
-        const auto found = std::ranges::min_element(targets, {}, distance);
-        if (found == targets.end() || distance(*found) > LightningRange)
+    // The nearest is sought again after each strike: a dispel may take other actors with it.
+    for (int strike = 0; strike < LightningTargets && !_village->Actors().empty(); ++strike) {
+        INightActor* nearest = std::ranges::min(_village->Actors(), {}, distance);
+        if (distance(nearest) > LightningRange)
             return;
-        INightActor* nearest = *found;
         const Vec2 position = nearest->Position();
         nearest->Dispel();
         OnLightning.Raise(position);
