@@ -83,7 +83,6 @@ void VillageArt::Map(JsonMapper& json) {
     json("Raft", Raft);
     json("Plaza", Plaza);
     json("Flame", Flame);
-    json("Legba", Legba);
     json("Rails", Rails);
     json("Jetty", Jetty);
 }

@@ -60,7 +60,6 @@ struct VillageArt {
     const Engine::Sprite* Raft = nullptr;
     const Engine::Sprite* Plaza = nullptr;
     const Engine::Sprite* Flame = nullptr; ///< Burns in every lamp.
-    const Engine::Sprite* Legba = nullptr; ///< The statue of the crossroads talisman.
 
     // The two landmarks that lie on the ground.
     const Engine::Sprite* Rails = nullptr; ///< Repeats from west to east.

@@ -18,14 +18,6 @@ def _ring(pattern):
             + stroke(arc(0, 0, 48, 48, steps=90), WHITE, 1.7) + pattern)
 
 
-def aura_ring():
-    """The guardian's reach: a hem, a running stitch and a row of teeth, round a veil of light."""
-    return (glow(0, 0, 49, 49, WHITE, 0.24, ((0, 0), (0.6, 0), (0.85, 0.3), (0.98, 1), (1, 0)))
-            + stroke(arc(0, 0, 49, 49, steps=120), WHITE, 1.3)
-            + triangles(arc(0, 0, 48.6, 48.6, 360, 0, 120), 56, 2.3, [WHITE])
-            + stroke(arc(0, 0, 44.2, 44.2, steps=120), WHITE, 0.55, 0.8, "1.7 2.16"))
-
-
 def refuge_ring():
     ripples = [polar((0, 0), turn, 42.5 - 3.4 * abs(turn % 20 / 10 - 1) ** 2) for turn in range(0, 360, 2)]
     return _ring(stroke(ripples, WHITE, 1.2, closed=True))

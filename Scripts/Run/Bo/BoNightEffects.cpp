@@ -10,7 +10,6 @@
 #include "Scripts/Village/AddSprite.h"
 #include "Scripts/Village/House.h"
 #include "Scripts/Village/INightActor.h"
-#include "Scripts/Village/VillageArt.h"
 #include "Scripts/Village/VillageRuntime.h"
 
 #include <algorithm>
@@ -72,9 +71,8 @@ void BoNightEffects::BuildStatue() {
     const Vec2 plaza = _village->Layout().Plaza();
     _statue = Object().CreateChild("Statuette de Legba").SetPosition(plaza + StatueOffset);
 
-    const Engine::Sprite* painted = _village->Art() ? _village->Art()->Legba : nullptr;
-    Village::AddSprite(*_statue, "Figure", painted ? painted : ProceduralSprites::Statuette(StatueWood),
-                       _statue->Position(), MaterialLibrary::Unlit, DepthSort::Order(_statue->Position().y))
+    Village::AddSprite(*_statue, "Figure", ProceduralSprites::Statuette(StatueWood), _statue->Position(),
+                       MaterialLibrary::Unlit, DepthSort::Order(_statue->Position().y))
         .Object()
         .SetLocalScale(0.9f);
     Village::AddSprite(*_statue, "Carrefour", ProceduralSprites::Ring(0.03f), plaza, MaterialLibrary::Unlit,
