@@ -16,9 +16,6 @@ def sprites():
     yield Sprite("prop/icon", "icon", icon(), (-128, -128, 128, 128), 200)
     yield Sprite("prop/lamp-flame", "props", lights.lamp_flame(), (-62, -62, 62, 62))
     yield Sprite("mark/plaza", "marks", marks.plaza(), (-236, -132, 236, 132), 100)
-    yield Sprite("mark/acadja", "marks", marks.acadja(), (-146, -176, 146, 124))
-    yield Sprite("mark/refuge", "marks", marks.refuge_ring(), (-50, -50, 50, 50), 256)
-    yield Sprite("mark/shrine", "marks", marks.shrine_ring(), (-50, -50, 50, 50), 256)
     for name, draw in (("cowries", emblems.cowries), ("thunder-axe", emblems.thunder_axe),
                        ("fa-tray", emblems.fa_tray), ("fireflies", emblems.fireflies)):
         yield Sprite(f"emblem/{name}", "emblems", draw(), (-100, -100, 100, 100), 200)

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Lights.h"
 #include "Scripts/Core/Palette.h"
 #include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Village/Modules/AllyPatrolModule.h"
@@ -322,6 +323,46 @@ TEST_F(VillageRule, TheShrineGrantsOneWishANightToADash) {
         wishes.insert(Heard[0]);
     }
     EXPECT_THAT(wishes, SizeIs(3));
+}
+
+// The game's own templates: allies are a shadow and a body and give no light; the refuges and the shrine are plain
+// rings on the ground, with nothing planted round them.
+TEST_F(VillageRule, TheGamesAlliesRefugesAndShrineAreDrawnWithTheirShapesAlone) {
+    const auto names = [](const Engine::Object& parent) {
+        std::vector<std::string> found;
+        for (const Engine::Object* child : parent.Children())
+            found.push_back(child->Name());
+        return found;
+    };
+    std::set<std::string> seen;
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        for (const Engine::Template* prefab : village.ModulePrefabs) {
+            SCOPED_TRACE(prefab->Name());
+            Definition.ModulePrefabs = {prefab};
+            Begin();
+            Frames();
+            const VillageModuleBase& module = *Rig.Village.Modules().at(0);
+            if (dynamic_cast<const AllyPatrolModule*>(&module)) {
+                seen.insert("allies");
+                ASSERT_THAT(module.Object().Children(), testing::Not(IsEmpty()));
+                for (const Engine::Object* ally : module.Object().Children()) {
+                    EXPECT_THAT(names(*ally), ElementsAre("Ombre", "Corps"));
+                    EXPECT_EQ(ally->FindInChildren<Engine::PointLight>(), nullptr);
+                }
+            } else if (dynamic_cast<const RefugeModule*>(&module)) {
+                seen.insert("refuges");
+                for (const Engine::Object* refuge : module.Object().Children()) {
+                    EXPECT_TRUE(refuge->Name().starts_with("Acadja ")) << refuge->Name();
+                    EXPECT_EQ(refuge->Find<Engine::SpriteRenderer>()->Sprite(), Core::ProceduralSprites::Ring(0.2f));
+                }
+            } else if (dynamic_cast<const ShrineModule*>(&module)) {
+                seen.insert("shrine");
+                EXPECT_THAT(names(module.Object()), ElementsAre("Halo du fétiche"));
+                EXPECT_EQ(Drawing("Halo du fétiche").Sprite(), Core::ProceduralSprites::Ring(0.12f));
+            }
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre("allies", "refuges", "shrine"));
 }
 
 }
