@@ -14,7 +14,6 @@ void SceneSettings::Map(Engine::JsonMapper& json) {
     json("Vignette", Vignette);
     json("Statuette", Statuette);
     json("Shadow", Shadow);
-    json("Aura", Aura);
     json("Flame", Flame);
     json("Icon", Icon);
 }

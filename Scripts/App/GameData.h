@@ -20,7 +20,6 @@ struct SceneSettings {
     Engine::Vignette Vignette;
     const Engine::Sprite* Statuette = nullptr;
     const Engine::Sprite* Shadow = nullptr;
-    const Engine::Sprite* Aura = nullptr;
     const Engine::Sprite* Flame = nullptr;
     const Engine::Sprite* Icon = nullptr;
 

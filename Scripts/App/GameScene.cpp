@@ -28,7 +28,7 @@ GameScene GameScene::Assemble(Engine::Scene& scene, const GameData& data) {
 
     const Run::NightRig rig = Run::NightRig::Create(scene);
     rig.Village.SetArt(&data.VillageArt);
-    rig.GuardianVisual.SetProps(look.Statuette, look.Shadow, look.Aura);
+    rig.GuardianVisual.SetProps(look.Statuette, look.Shadow);
     camera.Object().Add<Village::VillageCameraFraming>(&rig.Village);
 
     Engine::Object& effects = scene.Create("Effets");

@@ -57,24 +57,18 @@ struct Cache {
     }
 };
 
-/// `pixel` gives the colour at a column and a row of a picture `size` pixels across.
-template <typename Painter>
-const Sprite* Get(const std::string& key, int size, const Painter& pixel) {
+template <typename Shade>
+const Sprite* Get(const std::string& key, const Shade& shade) {
     Cache& cache = Cache::Instance();
     const std::scoped_lock lock(cache.Lock);
     if (const auto found = cache.Sprites.find(key); found != cache.Sprites.end())
         return &found->second;
 
-    Engine::Image image(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            image.At(x, y) = pixel(x, y);
-    return &cache.Sprites.try_emplace(key, key, std::move(image), Centre, static_cast<float>(size)).first->second;
-}
-
-template <typename Shade>
-const Sprite* Get(const std::string& key, const Shade& shade) {
-    return Get(key, Size, [&](int x, int y) { return Antialiased(shade, x, y); });
+    Engine::Image image(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            image.At(x, y) = Antialiased(shade, x, y);
+    return &cache.Sprites.try_emplace(key, key, std::move(image), Centre, PixelsPerUnit).first->second;
 }
 
 }
@@ -95,11 +89,9 @@ const Sprite* Square() {
 }
 
 const Sprite* Ring(float thickness) {
-    return Get(fmt::format("ring_{:.2f}", thickness), RingSize, [thickness](int x, int y) {
-        // Each edge fades over two pixels, by its true distance: that stays round however far it is enlarged.
-        const float inset = RingSize * (0.5f - Radius((Vec2(x, y) + 0.5f) / float{RingSize})) - 0.5f;
-        const float cover = glm::smoothstep(-1.0f, 1.0f, std::min(inset, RingSize * thickness / 2 - inset));
-        return cover > 0 ? Engine::Pixel{255, 255, 255, Byte(cover)} : Engine::Pixel();
+    return Get(fmt::format("ring_{:.2f}", thickness), [thickness](Vec2 point) {
+        const float radius = Radius(point);
+        return Mask(radius <= 0.5f && radius >= 0.5f - 0.5f * thickness);
     });
 }
 

@@ -10,8 +10,8 @@
 /// than asking every frame.
 namespace Kovalune::Core::ProceduralSprites {
 
-inline constexpr int Size = 128;     ///< Pixels.
-inline constexpr int RingSize = 256; ///< A ring can grow to half the screen's width.
+inline constexpr int Size = 128; ///< Pixels.
+inline constexpr float PixelsPerUnit = 128;
 
 // White, to be tinted.
 

@@ -24,7 +24,6 @@ constexpr float CloudWidth = 1.6f;
 void FireflySwarm::Map(Engine::JsonMapper& json) {
     EnemyBase::Map(json);
     json("fireflies", _fireflies);
-    json("firefly", _firefly);
     json("clingDistance", _clingDistance);
     json("slowFactor", _slowFactor);
 }
@@ -35,9 +34,8 @@ void FireflySwarm::OnCreate() {
     _seed = Chance().Range(0, 100);
     for (int number = 1; number <= _fireflies; ++number) {
         Engine::Object& light = Object().CreateChild(fmt::format("Luciole {}", number)).SetLocalScale(0.14f);
-        light.Add<Engine::SpriteRenderer>(
-            _firefly ? _firefly : ProceduralSprites::Disc(), MaterialLibrary::Unlit, DepthSort::Flying + 100,
-            _firefly ? Engine::Color::White() : Lerp(Palette::Lamp, Palette::Trance, 0.3f));
+        light.Add<Engine::SpriteRenderer>(ProceduralSprites::Disc(), MaterialLibrary::Unlit, DepthSort::Flying + 100,
+                                          Lerp(Palette::Lamp, Palette::Trance, 0.3f));
         _lights.push_back(&light);
     }
 }

@@ -16,7 +16,6 @@ private:
     void Flutter();
 
     int _fireflies = 7;
-    const Engine::Sprite* _firefly = nullptr; // with none, a plain disc
     float _clingDistance = 1.4f;
     float _slowFactor = 0.6f; // put on the guardian
     std::vector<Engine::Object*> _lights;

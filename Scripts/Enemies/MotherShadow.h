@@ -5,17 +5,15 @@
 
 namespace Kovalune::Enemies {
 
-/// The "ombre mère", the night's boss, who drifts from lamp to lamp. Auras and dashes do nothing to her: only perfect
-/// dashes made close by wound her, and every wound splits owls off.
+/// The "ombre mère", the night's boss, who drifts from lamp to lamp. The guardian's aura and dash do nothing to her:
+/// only its perfect dashes made close by wound her, and every wound splits owls off. Whatever else drives spirits off
+/// (a talisman, an ally, the shrine, the sweep) drives her off like any other.
 class MotherShadow final : public EnemyBase {
 public:
     Engine::Event<int> OnWounded;      ///< Carries the wounds still needed.
     Engine::Event<EnemyBase&> OnSplit; ///< Carries each owl, already bound to the night.
 
     int HitsRemaining() const { return _hitsToDispel - _hits; }
-
-    /// As her tip says, nothing but the guardian's perfect dashes wounds her.
-    bool CanBeDispelled() const override { return false; }
 
     void Map(Engine::JsonMapper& json) override;
 

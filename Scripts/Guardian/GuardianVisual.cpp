@@ -51,7 +51,7 @@ const Sprite* PlaceholderBody() {
 void GuardianVisual::OnCreate() {
     _ground = CreatePart("Ombre", nullptr, -6);
     _glow = CreatePart("Lueur de transe", ProceduralSprites::SoftGlow(), -5);
-    _aura = CreatePart("Aura", nullptr, -4);
+    _aura = CreatePart("Aura", ProceduralSprites::Ring(0.06f), -4);
     _beatRing = CreatePart("Cercle du tambour", ProceduralSprites::Ring(0.05f), -3);
     _body = CreatePart("Paille", CurrentFrame(), 0);
     _clothCap = CreatePart("Tablier", nullptr, 1);
@@ -94,8 +94,7 @@ void GuardianVisual::SetCap(const Sprite* cap) {
     _clothCap->SetEnabled(cap && !_fallen);
 }
 
-void GuardianVisual::SetProps(const Sprite* statuette, const Sprite* shadow, const Sprite* aura) {
-    _aura->SetSprite(aura ? aura : ProceduralSprites::Ring(0.06f));
+void GuardianVisual::SetProps(const Sprite* statuette, const Sprite* shadow) {
     _statuette->SetSprite(statuette);
     _paintedShadow = shadow != nullptr;
     _ground->SetSprite(shadow ? shadow : ProceduralSprites::SoftGlow());

@@ -41,8 +41,7 @@ public:
     void SetCap(const Engine::Sprite* cap);
 
     /// The art that every guardian shares. Without a statuette none pops up; without a shadow a soft one is drawn.
-    /// The aura is a white ring one unit across; without it a plain one is drawn.
-    void SetProps(const Engine::Sprite* statuette, const Engine::Sprite* shadow, const Engine::Sprite* aura = nullptr);
+    void SetProps(const Engine::Sprite* statuette, const Engine::Sprite* shadow);
 
     bool ShowBeatRing() const { return _showBeatRing; }
     void SetShowBeatRing(bool show) { _showBeatRing = show; }

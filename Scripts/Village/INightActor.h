@@ -12,10 +12,6 @@ public:
     /// Drives the actor off: it leaves the village's list, and counts as dispelled.
     virtual void Dispel() = 0;
 
-    /// False for an actor that only the guardian's own deeds drive off: the talismans, the modules and the village
-    /// pass over it, and leave it whole.
-    virtual bool CanBeDispelled() const { return true; }
-
     /// Slows the actor to `factor` of its speed for a while.
     virtual void Slow(float factor, float seconds) = 0;
 

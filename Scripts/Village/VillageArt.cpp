@@ -82,7 +82,6 @@ void VillageArt::Map(JsonMapper& json) {
     json("Rock", Rock);
     json("Raft", Raft);
     json("ContactShadow", ContactShadow);
-    json("Legba", Legba);
 }
 
 }

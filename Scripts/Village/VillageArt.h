@@ -60,7 +60,6 @@ struct VillageArt {
     const Engine::Sprite* Raft = nullptr;
     /// Kept in the format, though the village reads none.
     const Engine::Sprite* ContactShadow = nullptr;
-    const Engine::Sprite* Legba = nullptr; ///< The statue of the crossroads talisman.
 
     // The seed picks one of the variants.
     const Engine::Sprite* House(HouseStyle style, int seed) const;

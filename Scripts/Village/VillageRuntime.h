@@ -65,12 +65,12 @@ public:
     /// In order of registration.
     const std::vector<INightActor*>& Actors() const { return _actors; }
 
-    /// Dispels the actors whose position passes the test, the newest first. Those that cannot be dispelled stay.
+    /// Dispels the actors whose position passes the test, the newest first.
     template <std::predicate<Engine::Vec2> Test>
     void DispelActors(Test isHit) {
         // A dispelled actor leaves the list, and its going may empty it.
         for (std::size_t i = _actors.size(); i-- > 0;)
-            if (i < _actors.size() && _actors[i]->CanBeDispelled() && isHit(_actors[i]->Position()))
+            if (i < _actors.size() && isHit(_actors[i]->Position()))
                 _actors[i]->Dispel();
     }
 

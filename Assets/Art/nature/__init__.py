@@ -5,7 +5,7 @@ from kit.cloth import backed
 from kit.sprite import Sprite, series
 from kit.tiling import tile
 
-from . import dust, ground, palms, shrubs, things, trees
+from . import ground, palms, shrubs, things, trees
 
 # The recipe, the number of its variants, its canvas and its pixels per unit.
 DECOR = {
@@ -24,7 +24,6 @@ DECOR = {
 def sprites():
     for biome, draw in ground.BIOMES.items():
         yield tile(f"ground/{biome}", draw(Chance(biome)), ground.SIZE)
-    yield tile("weather/harmattan", dust.harmattan(Chance("harmattan")), dust.SIZE, pixels_per_unit=50)
     for kind, (draw, count, bounds, pixels_per_unit) in DECOR.items():
         drawings = (backed(draw(Chance(kind, variant), variant)) for variant in range(count))
         yield from series(f"decor/{kind}", f"decor-{kind}", drawings, bounds, pixels_per_unit)

@@ -6,7 +6,6 @@ from kit.svg import contact_shadow
 from . import emblems, lights, marks
 from .flame import flame
 from .icon import icon
-from .legba import legba
 from .statuette import statuette
 
 
@@ -15,14 +14,8 @@ def sprites():
     yield Sprite("prop/shadow", "props", contact_shadow(0, 0, 64, 33, 0.62), (-64, -34, 64, 34))
     yield Sprite("prop/flame", "props", flame(), (-28, -84, 28, 0), 200)
     yield Sprite("prop/icon", "icon", icon(), (-128, -128, 128, 128), 200)
-    yield Sprite("prop/legba", "props", legba(), (-56, -122, 56, 22), 160)
     yield Sprite("prop/lamp-flame", "props", lights.lamp_flame(), (-62, -62, 62, 62))
-    yield Sprite("prop/firefly", "props", lights.firefly(), (-210, -210, 210, 210), 20)
     yield Sprite("mark/plaza", "marks", marks.plaza(), (-236, -132, 236, 132), 100)
-    yield Sprite("mark/acadja", "marks", marks.acadja(), (-146, -176, 146, 124))
-    yield Sprite("mark/aura", "marks", marks.aura_ring(), (-50, -50, 50, 50), 560)
-    yield Sprite("mark/refuge", "marks", marks.refuge_ring(), (-50, -50, 50, 50), 256)
-    yield Sprite("mark/shrine", "marks", marks.shrine_ring(), (-50, -50, 50, 50), 256)
     for name, draw in (("cowries", emblems.cowries), ("thunder-axe", emblems.thunder_axe),
                        ("fa-tray", emblems.fa_tray), ("fireflies", emblems.fireflies)):
         yield Sprite(f"emblem/{name}", "emblems", draw(), (-100, -100, 100, 100), 200)

@@ -1,11 +1,11 @@
-"""Strips of ground that run from left to right and repeat."""
+"""The railway's bed, a strip of ground that runs from left to right and repeats."""
 
 from kit.cloth import patch
-from kit.colour import IVORY, SHADOW, shade, tint
+from kit.colour import SHADOW, shade, tint
 from kit.geometry import box
 from kit.litter import grass, pebbles
 from kit.svg import ellipse, fill, stroke
-from kit.tiling import repeats, scatter, undulation
+from kit.tiling import scatter, undulation
 
 SIZE = 720, 190
 WIDTH, MIDDLE = SIZE[0], SIZE[1] / 2
@@ -51,21 +51,4 @@ def railway(chance):
     return _bed(chance, 60, "#A08880", 3) + _verge(chance, 60, "#C8B4A8") + sleepers + rails
 
 
-def road(chance):
-    wear = "".join(_line(MIDDLE + y, SHADOW, 16, 0.07) for y in (-30, 30))
-    return (_bed(chance, 62, "#8A7070", 1.6) + wear + _line(MIDDLE, IVORY, 4, 0.75, "34 38")
-            + _verge(chance, 66, "#C4AC98"))
-
-
-def gallop(chance):
-    """Sand raked for the parade, and printed with hooves."""
-    sand = "#CC9670"
-    prints = ""
-    for _ in range(70):
-        y = MIDDLE + chance.spread(48)
-        prints += "".join(stroke(f"M{x - 3} {y - 3}Q{x + 8} {y} {x - 3} {y + 3}", shade(sand, 0.45), 1.8, 0.6)
-                          for x in repeats(chance.uniform(0, WIDTH), WIDTH, 10))
-    return _bed(chance, 68, sand, 4) + prints + _verge(chance, 68, "#E0BC9C")
-
-
-TRACKS = {"railway": railway, "road": road, "gallop": gallop}
+TRACKS = {"railway": railway}

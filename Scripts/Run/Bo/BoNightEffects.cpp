@@ -10,11 +10,9 @@
 #include "Scripts/Village/AddSprite.h"
 #include "Scripts/Village/House.h"
 #include "Scripts/Village/INightActor.h"
-#include "Scripts/Village/VillageArt.h"
 #include "Scripts/Village/VillageRuntime.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Kovalune::Run::Bo {
 
@@ -73,9 +71,8 @@ void BoNightEffects::BuildStatue() {
     const Vec2 plaza = _village->Layout().Plaza();
     _statue = Object().CreateChild("Statuette de Legba").SetPosition(plaza + StatueOffset);
 
-    const Engine::Sprite* painted = _village->Art() ? _village->Art()->Legba : nullptr;
-    Village::AddSprite(*_statue, "Figure", painted ? painted : ProceduralSprites::Statuette(StatueWood),
-                       _statue->Position(), MaterialLibrary::Unlit, DepthSort::Order(_statue->Position().y))
+    Village::AddSprite(*_statue, "Figure", ProceduralSprites::Statuette(StatueWood), _statue->Position(),
+                       MaterialLibrary::Unlit, DepthSort::Order(_statue->Position().y))
         .Object()
         .SetLocalScale(0.9f);
     Village::AddSprite(*_statue, "Carrefour", ProceduralSprites::Ring(0.03f), plaza, MaterialLibrary::Unlit,
@@ -138,13 +135,11 @@ void BoNightEffects::StrikeLightning() {
     const auto distance = [origin = _guardian->Position()](const INightActor* actor) {
         return glm::distance(origin, actor->Position());
     };
-    for (int strike = 0; strike < LightningTargets; ++strike) {
-        // The bolt passes over what it cannot dispel, and falls on the next one.
-        auto targets = _village->Actors() | std::views::filter(&INightActor::CanBeDispelled);
-        const auto found = std::ranges::min_element(targets, {}, distance);
-        if (found == targets.end() || distance(*found) > LightningRange)
+    // The nearest is sought again after each strike: a dispel may take other actors with it.
+    for (int strike = 0; strike < LightningTargets && !_village->Actors().empty(); ++strike) {
+        INightActor* nearest = std::ranges::min(_village->Actors(), {}, distance);
+        if (distance(nearest) > LightningRange)
             return;
-        INightActor* nearest = *found;
         const Vec2 position = nearest->Position();
         nearest->Dispel();
         OnLightning.Raise(position);

@@ -200,12 +200,15 @@ void FirstRoundStage::DimLamp() {
 
 void FirstRoundStage::SendAze() {
     const auto& table = _director->Village()->SpawnTable;
+    if (table.empty()) {
+        _round.Succeed(RoundStep::Chase); // this village has nothing to chase
+        return;
+    }
+    // A template that makes no spirit sets none; the chase follows and asks again next frame.
     const Vec2 entrance = FarEntrance(_director->VillageRuntime().Layout(), _director->Guardian().Position());
-    _aze = _director->Waves().SpawnAt(table.empty() ? nullptr : table.front().Prefab, entrance);
+    _aze = _director->Waves().SpawnAt(table.front().Prefab, entrance);
     if (_aze)
         _aze->Slow(AzeSpeedFactor, Forever);
-    else
-        _round.Succeed(RoundStep::Chase); // this village has nothing to chase
 }
 
 void FirstRoundStage::FollowChase() {

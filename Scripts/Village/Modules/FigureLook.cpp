@@ -1,7 +1,6 @@
 #include "Scripts/Village/Modules/FigureLook.h"
 
 #include "Engine/Base/Json.h"
-#include "Engine/Graphics/Lights.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Core/YSorted.h"
@@ -26,12 +25,6 @@ Figure FigureLook::Create(Object& parent, std::string name, const Style& style) 
     SpriteRenderer& body = AddSprite(root, "Corps", Frames.empty() ? style.Placeholder : Frames.front(),
                                      root.Position(), style.Material, 0);
     body.Object().SetLocalScale(size);
-
-    // Far from the lamps, a painted figure that takes the night's light would be lost in it.
-    if (style.Material == MaterialLibrary::Lit && !Frames.empty())
-        root.CreateChild("Lueur")
-            .SetLocalPosition({0, 0.55f * size})
-            .Add<PointLight>(Color{1, 0.92f, 0.76f, 1}, 0.6f, 1.7f * size);
 
     YSorted& sorted = root.Add<YSorted>();
     sorted.Track(shadow, -1);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float SideInset = 2;
 constexpr float ShoreGap = 0.6f;
-constexpr float PaintedRadius = 1.1f; // of the branches, at scale 1
 constexpr float WaitingAlpha = 0.35f;
 constexpr float FullAlpha = 0.95f;
 constexpr Color Spent = Palette::Straw.WithAlpha(0.2f);
@@ -29,8 +28,6 @@ void RefugeModule::Map(JsonMapper& json) {
     json("count", _count);
     json("radius", _radius);
     json("holdSeconds", _holdSeconds);
-    json("ring", _ring);
-    json("branches", _branches);
 }
 
 void RefugeModule::OnActivated() {
@@ -39,14 +36,10 @@ void RefugeModule::OnActivated() {
     for (int i = 0; i < _count; ++i) {
         const Vec2 position(Lerp(line.XMin(), line.XMax(), (static_cast<float>(i) + 0.5f) / static_cast<float>(_count)),
                             y);
-        SpriteRenderer& ring = AddSprite(
-            Object(), fmt::format("Acadja {}", i + 1), _ring ? _ring : ProceduralSprites::Ring(0.2f), position,
-            MaterialLibrary::Unlit, DepthSort::GroundDecal + 2, Palette::Trance.WithAlpha(WaitingAlpha));
+        // White until its first frame gives it the colour of its hold.
+        SpriteRenderer& ring = AddSprite(Object(), fmt::format("Acadja {}", i + 1), ProceduralSprites::Ring(0.2f),
+                                         position, MaterialLibrary::Unlit, DepthSort::GroundDecal + 2);
         ring.Object().SetLocalScale(2 * _radius);
-        if (_branches)
-            AddSprite(Object(), "Branchages", _branches, position, MaterialLibrary::Lit, DepthSort::GroundDecal + 3)
-                .Object()
-                .SetLocalScale(_radius / PaintedRadius);
         _refuges.push_back({&ring, position});
     }
 }

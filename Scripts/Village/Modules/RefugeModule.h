@@ -5,7 +5,6 @@
 #include <vector>
 
 namespace Engine {
-class Sprite;
 class SpriteRenderer;
 }
 
@@ -31,8 +30,6 @@ private:
     int _count = 3;
     float _radius = 1.1f;
     float _holdSeconds = 2;
-    const Engine::Sprite* _ring = nullptr;     // white, one unit across; with none, a plain ring
-    const Engine::Sprite* _branches = nullptr; // planted around it
     std::vector<Refuge> _refuges;
 };
 

@@ -22,13 +22,12 @@ enum Wish { Lamps, Cord, Calm, WishCount };
 
 void ShrineModule::Map(JsonMapper& json) {
     json("radius", _radius);
-    json("ring", _ring);
 }
 
 void ShrineModule::OnActivated() {
-    _halo =
-        &AddSprite(Object(), "Halo du fétiche", _ring ? _ring : ProceduralSprites::Ring(0.12f),
-                   Village().Layout().Plaza(), MaterialLibrary::Unlit, DepthSort::GroundDecal + 4, Palette::ClothRed);
+    _used = false;
+    _halo = &AddSprite(Object(), "Halo du fétiche", ProceduralSprites::Ring(0.12f), Village().Layout().Plaza(),
+                       MaterialLibrary::Unlit, DepthSort::GroundDecal + 4, Palette::ClothRed);
     _halo->Object().SetLocalScale(2.2f * _radius);
 }
 

@@ -3,7 +3,6 @@
 #include "Scripts/Village/VillageModuleBase.h"
 
 namespace Engine {
-class Sprite;
 class SpriteRenderer;
 }
 
@@ -26,7 +25,6 @@ private:
     std::string_view Fulfil(int wish);
 
     float _radius = 1.1f;
-    const Engine::Sprite* _ring = nullptr; // white, one unit across; with none, a plain ring
     bool _used = false;
     Engine::SpriteRenderer* _halo = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Guardian/GuardianController.h"
 #include "Scripts/Village/AddSprite.h"
-#include "Scripts/Village/VillageAssembly.h"
 #include "Scripts/Village/VillageRuntime.h"
 
 namespace Kovalune::Village {
@@ -20,11 +19,16 @@ constexpr float FirstDelay = 10;
 constexpr float ShortestDelay = 6;
 constexpr float HastePerNight = 0.8f; // seconds off the delay
 
-constexpr float BandOverrun = 4;
+constexpr float BandOverrun = 8; // beyond the bounds, both ends together
 constexpr float RunUp = 2;
 constexpr float PushSpeed = 16;
-constexpr Color TrackColor = Palette::Ground * 1.3f;
-constexpr float AlarmOpacity = 0.6f; // over painted ground
+constexpr Color BandColor = Palette::Ground * 1.3f;
+
+/// White in a template stands for the red of the cloth.
+Color VehicleColor(Color color) {
+    const auto off = [](float channel) { return (channel - 1) * (channel - 1); };
+    return off(color.R) + off(color.G) + off(color.B) + off(color.A) < 1e-10f ? Palette::ClothRed : color;
+}
 
 }
 
@@ -39,42 +43,20 @@ void SweepHazardModule::Map(JsonMapper& json) {
     json("stunSeconds", _stunSeconds);
     json("color", _color);
     json("warningText", _warningText);
-    json("frames", _frames);
-    json("returnFrames", _returnFrames);
-    json("frameRate", _frameRate);
-    json("track", _track);
 }
 
 void SweepHazardModule::OnActivated() {
     const VillageLayout& layout = Village().Layout();
     const Vec2 center = OnTrack({OnTrack(layout.Bounds().Center()).x, OnTrack(layout.Plaza()).y});
-    _band = &AddSprite(Object(), "Bande", ProceduralSprites::Square(), center,
-                       IsPainted() ? MaterialLibrary::Unlit : MaterialLibrary::Lit, DepthSort::GroundDecal + 6,
-                       BandColor(0));
-    const Vec2 covered = layout.Bounds().Grown(BandOverrun).Size();
-    const float span = _horizontal ? covered.x : std::max(covered.y, covered.x / TallestScreen);
-    _band->Object().SetLocalScale(OnTrack({span, _bandWidth}));
-    if (_track) {
-        SpriteRenderer& track = AddSprite(Object(), "Voie", _track, center, MaterialLibrary::Lit, DepthSort::Ground);
-        track.SetTiledSize({span, _track->Size().y});
-        track.Object().SetRotation(_horizontal ? 0 : 90);
-    }
+    _band = &AddSprite(Object(), "Bande", ProceduralSprites::Square(), center, MaterialLibrary::Lit,
+                       DepthSort::GroundDecal + 6, BandColor);
+    _band->Object().SetLocalScale(OnTrack({OnTrack(layout.Bounds().Size()).x + BandOverrun, _bandWidth}));
 
     _vehicle = &AddSprite(Object(), "Véhicule", ProceduralSprites::Square(), center, MaterialLibrary::Unlit,
-                          DepthSort::Flying - 1, VehicleColor());
-    if (!IsPainted())
-        _vehicle->Object().SetLocalScale(OnTrack({_length, 0.9f * _bandWidth}));
+                          DepthSort::Flying - 1, VehicleColor(_color));
+    _vehicle->Object().SetLocalScale(OnTrack({_length, 0.9f * _bandWidth}));
     _vehicle->SetEnabled(false);
     ScheduleNext(FirstDelay);
-}
-
-Color SweepHazardModule::VehicleColor() const {
-    return _color == Color::White() ? Palette::ClothRed : _color;
-}
-
-Color SweepHazardModule::BandColor(float alarm) const {
-    return IsPainted() ? VehicleColor().WithAlpha(AlarmOpacity * alarm * alarm)
-                       : Lerp(TrackColor, VehicleColor(), alarm);
 }
 
 void SweepHazardModule::ScheduleNext(float delay) {
@@ -96,8 +78,8 @@ void SweepHazardModule::Update() {
 void SweepHazardModule::Warn() {
     if (!std::exchange(_warned, true))
         Announce(_warningText, true);
-    const float blink = 0.5f + 0.2f * std::sin(40 * Time().Now());
-    _band->SetColor(BandColor(blink));
+    const float blink = Clamp01(0.5f + std::sin(40 * Time().Now()) * 0.04f * 5);
+    _band->SetColor(Lerp(BandColor, _vehicle->Color(), blink));
 }
 
 void SweepHazardModule::StartSweep() {
@@ -106,7 +88,7 @@ void SweepHazardModule::StartSweep() {
     _direction = -_direction;
     PlaceVehicle();
     _vehicle->SetEnabled(true);
-    _band->SetColor(BandColor(0));
+    _band->SetColor(BandColor);
 }
 
 float SweepHazardModule::RunLength() const {
@@ -116,21 +98,6 @@ float SweepHazardModule::RunLength() const {
 void SweepHazardModule::PlaceVehicle() {
     const float along = _direction * (Clamp01(_progress) - 0.5f) * RunLength();
     _vehicle->Object().SetPosition(_band->Object().Position() + OnTrack({along, 0}));
-    if (IsPainted())
-        Animate();
-}
-
-void SweepHazardModule::Animate() {
-    const bool returning = _direction < 0;
-    const bool mirrored = returning && _returnFrames.empty();
-    const auto& frames = returning && !mirrored ? _returnFrames : _frames;
-    _vehicle->SetSprite(frames[static_cast<std::size_t>(FloorToInt(Time().Now() * _frameRate)) % frames.size()]);
-    _vehicle->SetFlipX(mirrored && _horizontal);
-    _vehicle->SetFlipY(mirrored && !_horizontal);
-
-    // A tall screen shows both ends of a run from north to south.
-    const float fromEnd = std::min(_progress, 1 - _progress) * RunLength();
-    _vehicle->SetColor(Color::White().WithAlpha(Clamp01(fromEnd / RunUp)));
 }
 
 void SweepHazardModule::Sweep() {

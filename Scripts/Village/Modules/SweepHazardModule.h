@@ -4,10 +4,8 @@
 #include "Scripts/Village/VillageModuleBase.h"
 
 #include <string>
-#include <vector>
 
 namespace Engine {
-class Sprite;
 class SpriteRenderer;
 }
 
@@ -30,14 +28,7 @@ private:
     void StartSweep();
     void Sweep();
     void PlaceVehicle();
-    void Animate();
     void Strike();
-
-    bool IsPainted() const { return !_frames.empty(); }
-    Engine::Color VehicleColor() const;
-
-    /// How the band looks, from 0 at rest to 1 in the vehicle's colour.
-    Engine::Color BandColor(float alarm) const;
 
     /// Turns a measure along and across the track into x and y, and back.
     Engine::Vec2 OnTrack(Engine::Vec2 measure) const {
@@ -57,12 +48,6 @@ private:
     float _stunSeconds = 1.2f;
     Engine::Color _color; // white stands for the red of the cloth
     std::string _warningText = "Le train arrive !";
-
-    // Only the look. With no frames the vehicle is a plain rectangle on a plain band.
-    std::vector<const Engine::Sprite*> _frames;       // heading east, or north
-    std::vector<const Engine::Sprite*> _returnFrames; // the other way; with none, the frames are mirrored
-    float _frameRate = 12;
-    const Engine::Sprite* _track = nullptr; // repeats along its width
 
     Engine::SpriteRenderer* _band = nullptr;
     Engine::SpriteRenderer* _vehicle = nullptr;

@@ -6,7 +6,6 @@
 #include "Scripts/Core/Palette.h"
 #include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Village/AddSprite.h"
-#include "Scripts/Village/VillageAssembly.h"
 #include "Scripts/Village/VillageRuntime.h"
 
 namespace Kovalune::Village {
@@ -17,8 +16,7 @@ using namespace Core;
 namespace {
 
 constexpr float FirstWaveDelay = 6;
-constexpr float VeilMargin = 6;
-constexpr float WindSpeed = 3; // from the east
+constexpr float VeilMargin = 12; // both sides together
 constexpr Color Dust = Lerp(Palette::Straw, Palette::Ground, 0.5f);
 
 // Opacities.
@@ -33,18 +31,13 @@ void VisibilityModule::Map(JsonMapper& json) {
     json("waveSeconds", _waveSeconds);
     json("clearSeconds", _clearSeconds);
     json("rampSeconds", _rampSeconds);
-    json("dust", _dust);
 }
 
 void VisibilityModule::OnActivated() {
-    const Rect area = Village().Layout().Bounds().Grown(VeilMargin);
-    _veil = &AddSprite(Object(), "Harmattan", _dust ? _dust : ProceduralSprites::Square(), area.Center(),
-                       MaterialLibrary::Unlit, DepthSort::Effects - 10, Dust.WithAlpha(0));
-    const Vec2 size(area.Width, std::max(area.Height, area.Width / TallestScreen));
-    if (_dust)
-        _veil->SetTiledSize(size + Vec2(_dust->Size().x, 0));
-    else
-        _veil->Object().SetLocalScale(size);
+    const Rect& bounds = Village().Layout().Bounds();
+    _veil = &AddSprite(Object(), "Harmattan", ProceduralSprites::Square(), bounds.Center(), MaterialLibrary::Unlit,
+                       DepthSort::Effects - 10, Dust.WithAlpha(0));
+    _veil->Object().SetLocalScale(bounds.Size() + VeilMargin);
     _cycleStart = Time().Now() + FirstWaveDelay;
     _noiseSeed = Chance().Range(0, 50);
 }
@@ -64,12 +57,7 @@ void VisibilityModule::Update() {
     if (!std::exchange(_veiled, opacity > ThickAbove) && _veiled)
         Announce("L'harmattan se lève : suis les lampes", true);
     const float shimmer = opacity > ShimmerAbove ? Shimmer * Noise(Time().Now() * 0.35f, _noiseSeed) : 0;
-    _veil->SetColor((_dust ? Color::White() : Dust).WithAlpha(Clamp01(opacity + shimmer)));
-    if (_dust) {
-        const float tile = _dust->Size().x;
-        const float blown = Repeat(Time().Now() * WindSpeed, tile) - tile / 2;
-        _veil->Object().SetPosition(Village().Layout().Bounds().Center() - Vec2(blown, 0));
-    }
+    _veil->SetColor(Dust.WithAlpha(Clamp01(opacity + shimmer)));
 }
 
 }

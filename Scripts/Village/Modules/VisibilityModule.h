@@ -3,7 +3,6 @@
 #include "Scripts/Village/VillageModuleBase.h"
 
 namespace Engine {
-class Sprite;
 class SpriteRenderer;
 }
 
@@ -23,7 +22,6 @@ private:
     float _waveSeconds = 14;
     float _clearSeconds = 9;
     float _rampSeconds = 2.5f;
-    const Engine::Sprite* _dust = nullptr; // a tile that the wind carries; with none, an even veil
     Engine::SpriteRenderer* _veil = nullptr;
     float _cycleStart = 0; // game time
     float _noiseSeed = 0;

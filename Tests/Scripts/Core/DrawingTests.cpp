@@ -59,6 +59,19 @@ TEST(ProceduralSprites, HaveTheirShapesUpright) {
     EXPECT_EQ(At(Ring(0.1f), {0.5f, 0.97f}), White);
     EXPECT_NEAR(At(SoftGlow(), {0.75f, 0.5f}).A, 64, 3);
 
+    // A ring is a mask like the others: its edges are grey where a pixel is partly covered, never smoothed further.
+    const Engine::Sprite* ring = Ring(0.06f);
+    EXPECT_EQ(ring->Resolution().Width, Size);
+    int edges = 0;
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const Pixel pixel = ring->Pixels().At(x, y);
+            ASSERT_TRUE(pixel.R == pixel.A && pixel.G == pixel.A && pixel.B == pixel.A) << x << ", " << y;
+            edges += pixel.A != 0 && pixel.A != 255 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(edges, 0);
+
     const Engine::Sprite* spirit = ShadowWithEyes({0.2f, 0.2f, 0.8f}, Color::White());
     EXPECT_EQ(At(spirit, {0.38f, 0.58f}), White);
     EXPECT_EQ(At(spirit, {0.38f, 0.42f}), (Pixel{51, 51, 204, 255}));

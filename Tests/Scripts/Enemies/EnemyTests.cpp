@@ -5,6 +5,7 @@
 #include "Scripts/Enemies/OwlShadow.h"
 #include "Scripts/Enemies/Pirogue.h"
 #include "Scripts/Enemies/Thief.h"
+#include "Scripts/Run/Bo/BoNightEffects.h"
 #include "Scripts/Village/Modules/AllyPatrolModule.h"
 #include "Scripts/Village/Modules/ShrineModule.h"
 #include "Scripts/Village/Modules/SweepHazardModule.h"
@@ -174,9 +175,9 @@ TEST_F(Spirits, TheMotherIsWoundedSplitAndDispelledByPerfectDashesCloseBy) {
     EXPECT_TRUE(Rig.Waves.Object().Children().empty());
 }
 
-// Her tip says that three perfect spins close to her drive her off, and that nothing else harms her. Each of the
-// other dispels still drives off a swarm beside her, so it did go off.
-TEST_F(Spirits, NothingButThreePerfectSpinsCloseByDrivesTheMotherOff) {
+// Only the guardian's own aura and dash leave her whole. The talismans, the allies, the shrine and the sweep drive
+// her off as they do any spirit: here, with a swarm beside her.
+TEST_F(Spirits, EveryOtherDispellerDrivesTheMotherOffLikeAnySpirit) {
     using Run::Bo::BoEffect;
     const Engine::Template allies =
         Engine::Template("Alliés").With<Village::AllyPatrolModule>(R"({"count": 1, "retargetSeconds": 100})");
@@ -186,20 +187,22 @@ TEST_F(Spirits, NothingButThreePerfectSpinsCloseByDrivesTheMotherOff) {
         std::string_view Name;
         Run::Bo::BoLoadout Loadout;
         const Engine::Template* Module;
-        std::function<Vec2(Spirits&)> Reach;                                   ///< Where it will act.
-        std::function<bool(Spirits&, const Handle<MotherShadow>& mother)> Act; ///< False when it did not go off.
-        bool DrivesHerOff;
+        std::function<Vec2(Spirits&)> Reach; ///< Where it will act.
+        std::function<bool(Spirits&)> Act;   ///< False when it did not go off.
     };
     const std::vector<Dispeller> dispellers{
         {"the lightning",
          {BoEffect::HeviossoLightning},
          nullptr,
          [](Spirits&) { return Field + 5.0f * East; },
-         [](Spirits& night, const Handle<MotherShadow>&) {
+         [](Spirits& night) {
+             std::vector<Vec2> strikes;
+             night.Rig.Director.BoEffects().OnLightning.Subscribe(night, [&](Vec2 at) { strikes.push_back(at); });
              night.Dash(Field, -East, SpinTiming::Perfect); // beyond her reach, within the lightning's
+             night.Rig.Director.BoEffects().OnLightning.Unsubscribe(night);
+             EXPECT_THAT(strikes, ElementsAre(Field + 5.0f * East, Field + 5.3f * East));
              return true;
-         },
-         false},
+         }},
         {"the trail",
          {BoEffect::DanTrail},
          nullptr,
@@ -208,19 +211,17 @@ TEST_F(Spirits, NothingButThreePerfectSpinsCloseByDrivesTheMotherOff) {
              night.Seconds(0.7);
              return Field + Vec2(0.5f, 0.3f);
          },
-         [](Spirits&, const Handle<MotherShadow>&) { return true; },
-         false},
+         [](Spirits&) { return true; }},
         {"an ally",
          {},
          &allies,
          [](Spirits& night) { return night.House(0).Position() + Vec2(1.35f, 1.35f); },
-         [](Spirits&, const Handle<MotherShadow>&) { return true; },
-         false},
+         [](Spirits&) { return true; }},
         {"the shrine",
          {},
          &shrine,
          [](Spirits&) { return Field; },
-         [](Spirits& night, const Handle<MotherShadow>&) {
+         [](Spirits& night) {
              auto& module = static_cast<Village::ShrineModule&>(*night.Rig.Village.Modules().at(0));
              std::string wish;
              module.OnWishGranted.Subscribe(night, [&](std::string_view text) { wish = text; });
@@ -228,36 +229,15 @@ TEST_F(Spirits, NothingButThreePerfectSpinsCloseByDrivesTheMotherOff) {
              night.Frames();
              module.OnWishGranted.Unsubscribe(night);
              return wish == "Les azé dispersés";
-         },
-         false},
+         }},
         {"the train",
          {},
          &train,
          [](Spirits& night) { return night.Plaza() + 2.0f * East; },
-         [](Spirits& night, const Handle<MotherShadow>&) {
+         [](Spirits& night) {
              night.Seconds(13);
              return true;
-         },
-         false},
-        {"DispelActors",
-         {},
-         nullptr,
-         [](Spirits&) { return Field; },
-         [](Spirits& night, const Handle<MotherShadow>&) {
-             night.Rig.Village.DispelActors([](Vec2) { return true; });
-             return true;
-         },
-         false},
-        {"three perfect spins close by",
-         {},
-         nullptr,
-         [](Spirits&) { return Field; },
-         [](Spirits& night, const Handle<MotherShadow>& mother) {
-             for (int spin = 0; spin < 3; ++spin)
-                 night.Dash(mother->Position() + 3.0f * East, East, SpinTiming::Perfect);
-             return true;
-         },
-         true},
+         }},
     };
 
     for (const Dispeller& dispeller : dispellers) {
@@ -270,19 +250,19 @@ TEST_F(Spirits, NothingButThreePerfectSpinsCloseByDrivesTheMotherOff) {
             Begin(dispeller.Loadout);
             Rig.Guardian.Teleport(Field - 20.0f * East);
             const Vec2 place = dispeller.Reach(*this);
-            const Handle<MotherShadow> mother = dynamic_cast<MotherShadow*>(SpawnStill<MotherShadow>(place).Get());
+            const auto mother = SpawnStill<MotherShadow>(place);
             const auto swarm = SpawnStill<FireflySwarm>(place + 0.3f * East);
-            wentOff = dispeller.Act(*this, mother);
+            int mothersDispelled = 0;
+            Rig.Waves.OnEnemyDispelled.Subscribe(
+                *this, [&](EnemyBase& enemy) { mothersDispelled += enemy.Is<MotherShadow>() ? 1 : 0; });
+            wentOff = dispeller.Act(*this);
             Frames();
+            Rig.Waves.OnEnemyDispelled.Unsubscribe(*this);
             if (!wentOff)
                 continue;
-            EXPECT_EQ(!mother, dispeller.DrivesHerOff) << dispeller.Name;
-            if (mother) {
-                EXPECT_EQ(mother->HitsRemaining(), 3) << dispeller.Name;
-            }
-            if (!dispeller.DrivesHerOff) {
-                EXPECT_FALSE(swarm) << dispeller.Name << " did not go off";
-            }
+            EXPECT_FALSE(mother || swarm) << dispeller.Name;
+            EXPECT_EQ(mothersDispelled, 1) << dispeller.Name;
+            EXPECT_EQ(Rig.Waves.Dispelled(), 2) << dispeller.Name;
         }
         EXPECT_TRUE(wentOff) << dispeller.Name;
     }

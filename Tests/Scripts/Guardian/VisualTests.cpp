@@ -37,6 +37,7 @@ protected:
 
 TEST_F(VisualTest, ShowsTheSpinState) {
     Frames(2);
+    EXPECT_EQ(Part("Aura").Sprite(), ProceduralSprites::Ring(0.06f));
     EXPECT_EQ(Part("Aura").Color(), Palette::ClothRed.WithAlpha(0.25f));
     StartDrum();
     Seconds(1.1);

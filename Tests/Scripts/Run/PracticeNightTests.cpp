@@ -101,15 +101,31 @@ TEST_F(Practice, CannotBeLostAndSendsAnotherSpiritUntilOneIsDrivenOff) {
 }
 
 TEST_F(Practice, PassesTheChaseWhenThereIsNothingToChase) {
+    Definition.SpawnTable.clear();
+    Lesson.Begin(Rig.Director, Definition);
+    EXPECT_TRUE(FollowCoachUntil(RoundStep::PerfectSpin));
+    EXPECT_EQ(Rig.Waves.Spawned(), 0);
+}
+
+TEST_F(Practice, AsksAgainEveryFrameWhileItsTemplateMakesNoSpirit) {
     const Engine::Template hollow("Creux");
-    const Tests::LogWatch error("Le prefab Creux n'a pas de composant EnemyBase.");
-    for (const std::size_t entries : {0, 1}) {
-        Definition.SpawnTable.assign(entries, {&hollow, 1, 1});
-        Lesson.Begin(Rig.Director, Definition);
-        EXPECT_TRUE(FollowCoachUntil(RoundStep::PerfectSpin));
-        EXPECT_EQ(error.Count(), entries);
+    Definition.SpawnTable = {{&hollow, 1, 1}};
+    Lesson.Begin(Rig.Director, Definition);
+    {
+        const Tests::LogWatch error("Le prefab Creux n'a pas de composant EnemyBase.");
+        ASSERT_TRUE(FollowCoachUntil(RoundStep::Chase));
+        Frames(5);
+        EXPECT_EQ(error.Count(), 6);
+        EXPECT_EQ(Lesson.Round().Step(), RoundStep::Chase);
+        EXPECT_TRUE(Lesson.IsWaiting());
+        EXPECT_FALSE(Lesson.Target());
         EXPECT_TRUE(Rig.Waves.Object().Children().empty());
     }
+
+    Definition.SpawnTable = {{Enemy("OwlShadow"), 1, 1}};
+    Frames();
+    EXPECT_EQ(Rig.Waves.Alive(), 1);
+    EXPECT_TRUE(Lesson.Target());
 }
 
 TEST_F(Practice, MayBeClosedByWhoeverHearsOfAStep) {

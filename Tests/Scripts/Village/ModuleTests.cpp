@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Camera.h"
-#include "Scripts/Core/DepthSort.h"
+#include "Engine/Graphics/Lights.h"
+#include "Scripts/Core/Palette.h"
+#include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Village/Modules/AllyPatrolModule.h"
 #include "Scripts/Village/Modules/CampusVigilModule.h"
 #include "Scripts/Village/Modules/CotonouBlackoutModule.h"
@@ -82,17 +84,24 @@ TEST_F(VillageRule, TheTideDrivesTheGuardianUpTheShoreAndEbbs) {
     EXPECT_THAT(Heard, ElementsAre("! La marée monte"));
 }
 
-TEST_F(VillageRule, TheHarmattanVeilsTheWholeScreenInWaves) {
-    Host().SetScreenSize({540, 1200});
+TEST_F(VillageRule, TheHarmattanVeilsTheVillageInWavesAndOnlyItsOpacityMoves) {
     Definition.Archetype = LayoutArchetype::OrganicStreets;
     BeginWith<VisibilityModule>();
     const Engine::SpriteRenderer& veil = Drawing("Harmattan");
-    const auto area = Engine::Rect::Around(veil.Object().Position(), veil.Object().WorldScale());
-    const Engine::Rect view = Camera.Find<Engine::Camera>()->View();
-    EXPECT_TRUE(area.Contains(view.Min()) && area.Contains(view.Max()));
+    const Engine::Color dust = Engine::Lerp(Core::Palette::Straw, Core::Palette::Ground, 0.5f);
+    const auto isStill = [&] {
+        return veil.Sprite() == Core::ProceduralSprites::Square() && veil.Object().Position() == Bounds().Center() &&
+               veil.Object().LocalScale() == Bounds().Size() + 12.0f && veil.Color().WithAlpha(0) == dust.WithAlpha(0);
+    };
+    EXPECT_TRUE(isStill());
     EXPECT_EQ(veil.Color().A, 0);
 
-    Seconds(13);
+    std::set<float> opacities;
+    for (int frame = 0; frame < 13 * 60; ++frame, Frames()) {
+        ASSERT_TRUE(isStill()) << frame;
+        opacities.insert(veil.Color().A);
+    }
+    EXPECT_GT(opacities.size(), 100u);
     EXPECT_NEAR(veil.Color().A, 0.6f, 0.06);
     Seconds(8);
     EXPECT_EQ(veil.Color().A, 0);
@@ -183,20 +192,47 @@ TEST_F(VillageRule, ASweepWarnsThenClearsItsTrackEachWayInTurn) {
     }
 }
 
-TEST_F(VillageRule, APaintedVehicleFacesItsWayAndStrikesNoWiderThanAPlainOne) {
-    BeginWith<SweepHazardModule>(R"({"frames": "traffic/train"})", 30);
-    const Scarecrow& onTrack = Plant(Plaza() + Vec2(3, 0.55f));
-    const Scarecrow& underItsRoof = Plant(Plaza() + Vec2(3, 0.65f));
-    const Engine::SpriteRenderer& vehicle = Drawing("Véhicule");
-    for (const bool westward : {true, false}) {
+// The band and the vehicle are all there is to see: a lit band the colour of the ground, blinking toward the vehicle
+// before it comes, and a plain square that keeps its colour from end to end.
+TEST_F(VillageRule, ASweepIsDrawnAsABandAndASquareInItsColour) {
+    const Engine::Color band = Core::Palette::Ground * 1.3f;
+    for (const auto& [settings, color] :
+         {std::pair{"{}", Core::Palette::ClothRed},
+          {R"({"color": "#E9B23A", "horizontal": false, "length": 2.8})", *Engine::Color::Parse("#E9B23A")}}) {
+        SCOPED_TRACE(settings);
+        const SweepHazardModule& module = BeginWith<SweepHazardModule>(settings);
+        std::vector<std::string> parts;
+        for (const Engine::Object* child : module.Object().Children())
+            parts.push_back(child->Name());
+        EXPECT_THAT(parts, ElementsAre("Bande", "Véhicule"));
+
+        const Engine::SpriteRenderer& track = Drawing("Bande");
+        const Engine::SpriteRenderer& vehicle = Drawing("Véhicule");
+        const bool horizontal = settings == std::string_view("{}");
+        const Vec2 length = horizontal ? Vec2(Bounds().Width + 8, 1.2f) : Vec2(1.2f, Bounds().Height + 8);
+        EXPECT_EQ(track.Material(), Engine::Material::Lit);
+        EXPECT_EQ(track.Object().LocalScale(), length);
+        EXPECT_EQ(track.Color(), band);
+        EXPECT_EQ(vehicle.Sprite(), Core::ProceduralSprites::Square());
+        EXPECT_EQ(vehicle.Order(), 24999);
+        EXPECT_EQ(vehicle.Color(), color);
+
+        AwaitAnnouncement();
+        for (int frame = 0; frame < 10; ++frame, Frames()) {
+            // Between 0.3 and 0.7 of the way to the vehicle's colour.
+            const float blink = 0.5f + 0.2f * std::sin(40 * Scene().Time().Now());
+            const Engine::Color expected = Engine::Lerp(band, color, blink);
+            for (const auto channel : {&Engine::Color::R, &Engine::Color::G, &Engine::Color::B, &Engine::Color::A})
+                EXPECT_NEAR(track.Color().*channel, expected.*channel, 1e-5f);
+        }
         Await([&] { return vehicle.IsEnabled(); });
-        EXPECT_EQ(vehicle.Sprite()->Name(), "traffic/train/00");
-        EXPECT_EQ(vehicle.FlipX(), westward);
-        EXPECT_EQ(vehicle.Order(), Core::DepthSort::Flying - 1); // above the houses it passes
-        Await([&] { return !vehicle.IsEnabled(); });
+        EXPECT_EQ(track.Color(), band);
+        while (vehicle.IsEnabled()) {
+            EXPECT_EQ(vehicle.Color(), color);
+            EXPECT_EQ(vehicle.Order(), 24999); // above the houses it passes, all the way
+            Frames();
+        }
     }
-    EXPECT_EQ(onTrack.Dispelled, 1);
-    EXPECT_EQ(underItsRoof.Dispelled, 0);
 }
 
 TEST_F(VillageRule, AlliesDispelWithinReachAndWalkTheSameRoundOnTheSameNight) {
@@ -288,6 +324,46 @@ TEST_F(VillageRule, TheShrineGrantsOneWishANightToADash) {
         wishes.insert(Heard[0]);
     }
     EXPECT_THAT(wishes, SizeIs(3));
+}
+
+// The game's own templates: allies are a shadow and a body and give no light; the refuges and the shrine are plain
+// rings on the ground, with nothing planted round them.
+TEST_F(VillageRule, TheGamesAlliesRefugesAndShrineAreDrawnWithTheirShapesAlone) {
+    const auto names = [](const Engine::Object& parent) {
+        std::vector<std::string> found;
+        for (const Engine::Object* child : parent.Children())
+            found.push_back(child->Name());
+        return found;
+    };
+    std::set<std::string> seen;
+    for (const VillageDefinition& village : GameVillages().Villages()) {
+        for (const Engine::Template* prefab : village.ModulePrefabs) {
+            SCOPED_TRACE(prefab->Name());
+            Definition.ModulePrefabs = {prefab};
+            Begin();
+            Frames();
+            const VillageModuleBase& module = *Rig.Village.Modules().at(0);
+            if (dynamic_cast<const AllyPatrolModule*>(&module)) {
+                seen.insert("allies");
+                ASSERT_THAT(module.Object().Children(), testing::Not(IsEmpty()));
+                for (const Engine::Object* ally : module.Object().Children()) {
+                    EXPECT_THAT(names(*ally), ElementsAre("Ombre", "Corps"));
+                    EXPECT_EQ(ally->FindInChildren<Engine::PointLight>(), nullptr);
+                }
+            } else if (dynamic_cast<const RefugeModule*>(&module)) {
+                seen.insert("refuges");
+                for (const Engine::Object* refuge : module.Object().Children()) {
+                    EXPECT_TRUE(refuge->Name().starts_with("Acadja ")) << refuge->Name();
+                    EXPECT_EQ(refuge->Find<Engine::SpriteRenderer>()->Sprite(), Core::ProceduralSprites::Ring(0.2f));
+                }
+            } else if (dynamic_cast<const ShrineModule*>(&module)) {
+                seen.insert("shrine");
+                EXPECT_THAT(names(module.Object()), ElementsAre("Halo du fétiche"));
+                EXPECT_EQ(Drawing("Halo du fétiche").Sprite(), Core::ProceduralSprites::Ring(0.12f));
+            }
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre("allies", "refuges", "shrine"));
 }
 
 }
