@@ -41,7 +41,8 @@ Vec2 ToSheet(Vec2 place) {
     return Vec2(place.x - BeninRoad::West, BeninRoad::North - place.y) * PointsPerDegree;
 }
 
-Element& AddPicture(Element& parent, const Engine::Sprite* sprite, float size, Vec2 center, Color tone = {}) {
+/// A picture `size` across, centred on `center` and tinted with `tone`: a lamp's glow, or its heart.
+Element& Light(Element& parent, const Engine::Sprite* sprite, float size, Vec2 center, Color tone) {
     Element& picture = parent.Add(UiKit::Picture(sprite, size, size));
     return picture.Absolute().Left(center.x - size / 2).Top(center.y - size / 2).Tint(tone);
 }
@@ -104,8 +105,8 @@ void RoadMap::Show(float lit, float delta) {
 }
 
 void RoadMap::AddStop(Vec2 place) {
-    Element& lamp = AddPicture(_sheet, Core::ProceduralSprites::SoftGlow(), LampSize, place, Palette::Lamp).Opacity(0);
-    AddPicture(lamp, Core::ProceduralSprites::Disc(), HeartSize, Vec2(LampSize / 2), Palette::Ivory);
+    Element& lamp = Light(_sheet, Core::ProceduralSprites::SoftGlow(), LampSize, place, Palette::Lamp).Opacity(0);
+    Light(lamp, Core::ProceduralSprites::Disc(), HeartSize, Vec2(LampSize / 2), Palette::Ivory);
     _stops.push_back({place, &lamp});
 }
 

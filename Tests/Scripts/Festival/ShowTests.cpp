@@ -213,6 +213,31 @@ TEST_F(Show, LeavesOutTheArtThatIsMissing) {
     }
 }
 
+// Only the title is outlined; the subtitle, in italics, stands on nothing, nor does the outlined "Passer". The map is
+// its sheet and two hems, and nothing is sewn on the sheet but the lamps.
+TEST_F(Show, LaysNothingUnderTheCaptionsOrOnTheMap) {
+    Open();
+    Frames();
+    const Engine::UI::Element& box = *Panel().Root().Find("Légende");
+    EXPECT_EQ(box.GetStyle().Left, Engine::UI::Length(60));
+    EXPECT_EQ(box.GetStyle().Right, Engine::UI::Length(60));
+    const auto& title = static_cast<const Engine::UI::Label&>(*box.Children()[0]);
+    const auto& subtitle = static_cast<const Engine::UI::Label&>(*box.Children()[1]);
+    EXPECT_EQ(title.GetTextLook().OutlineWidth, 1.5f);
+    EXPECT_EQ(subtitle.GetTextLook().OutlineWidth, 0);
+    EXPECT_TRUE(subtitle.GetTypeface().IsItalic);
+    EXPECT_EQ(subtitle.GetStyle().Margin.Top, 10);
+    for (const Engine::UI::Label* label : {&title, &subtitle}) {
+        EXPECT_EQ(label->GetTextLook().ShadowOffset, Vec2(0, 3));
+        EXPECT_EQ(label->GetLook().Background.A, 0);
+    }
+    EXPECT_EQ(Engine::UI::Inspector(Panel()).FindButton("Passer")->GetLook().Background.A, 0);
+
+    const Engine::UI::Element& map = *Panel().Root().Find("Carte du pays");
+    ASSERT_EQ(map.Children().size(), 3u);
+    EXPECT_EQ(map.Children().front()->Children().size(), Cast.Villages.size());
+}
+
 // The moon is a plain disc. The sun climbs from behind the houses with the dawn and stops where the dawn sky's painted
 // rays meet.
 TEST_F(Show, TheSunRisesWithTheDawnUnderAPlainMoon) {

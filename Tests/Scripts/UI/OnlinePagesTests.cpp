@@ -36,13 +36,14 @@ struct RanksTest : PageTest {
 
 TEST_F(RanksTest, ShowsTheStandingAndEitherTheRowsOrAStatus) {
     EXPECT_TRUE(Shows("Le classement arrive..."));
-    for (const auto& [rank, standing] : {std::pair{1, "1er sur 12, 340 cauris"},
-                                         {123456, "123456e sur 12, 340 cauris"},
-                                         {0, "Pas encore classé : veille la nuit du jour."}}) {
+    // A rank of many digits spills from its disc, which keeps its size; the standing line still gives it whole.
+    for (const auto& [rank, standing, spills] : {std::tuple{1, "1er sur 12, 340 cauris", false},
+                                                 {123456, "123456e sur 12, 340 cauris", true},
+                                                 {0, "Pas encore classé : veille la nuit du jour.", false}}) {
         Ranks.ShowBoard(Answer(rank));
         EXPECT_TRUE(Shows(standing) && Shows("(toi)")) << standing;
-        // Only a rank of many digits may spill from its disc.
-        EXPECT_THAT(Stage.Inspect().CutTexts(), testing::AnyOf(IsEmpty(), ElementsAre(std::to_string(rank))));
+        const std::vector<std::string> cut = spills ? std::vector{std::to_string(rank)} : std::vector<std::string>{};
+        EXPECT_EQ(Stage.Inspect().CutTexts(), cut) << rank;
     }
     Ranks.ShowProblem("Panne.");
     EXPECT_TRUE(Shows("Panne.") && !Shows("(toi)"));
