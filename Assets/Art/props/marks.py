@@ -1,16 +1,14 @@
 """Circles drawn on the ground. The rings are white and one unit across: the game gives them colour and size."""
 
 from kit.chance import Chance
-from kit.colour import IVORY, RED, STRAW, YELLOW, shade, tint
+from kit.colour import STRAW, shade
 from kit.foliage import leaf
-from kit.geometry import arc, oval, polar
+from kit.geometry import arc, polar
 from kit.household import pole
-from kit.litter import pebbles
-from kit.motifs import spaced, triangles
-from kit.svg import dot, fill, glow, place, stroke
+from kit.motifs import triangles
+from kit.svg import dot, glow, stroke
 
 WHITE = "#FFFFFF"
-SQUASH = 0.55  # the height of a circle that lies on the ground
 
 
 def _ring(pattern):
@@ -46,20 +44,3 @@ def acadja():
         drawing += "".join(leaf(*top, angle + chance.spread(20), chance.uniform(13, 20), 7, "#8CC070")
                            for angle in (-150, -90, -30) if chance.odds(0.75))
     return drawing
-
-
-def plaza():
-    """The dancing ground: earth beaten pale, ringed with kaolin and ochre."""
-    chance, earth = Chance("plaza"), "#D09C78"
-
-    def circle(radius):
-        return arc(0, 0, radius, radius, 0, 360, 120)
-
-    floor = (glow(0, 0, 235, 235, earth, 0.9, ((0, 1), (0.82, 1), (1, 0))) + fill(circle(196), shade(earth, 0.22))
-             + fill(circle(192), earth) + stroke(circle(183), IVORY, 2.4, 0.8, "7 8")
-             + triangles(circle(148), 36, 26, [IVORY, RED, IVORY, YELLOW]) + fill(circle(148), shade(earth, 0.25))
-             + fill(circle(141), shade(earth, 0.08)) + stroke(circle(130), IVORY, 2.4, 0.6, "7 8")
-             + glow(0, 0, 120, 120, tint(earth, 0.3), 0.8))
-    kerb = "".join(place(pebbles(chance, "#DCC0A8", 6), x, y) for x, y in spaced(oval(0, 0, 206, 206 * SQUASH), 34)
-                   if chance.odds(0.6))
-    return place(floor, scale=(1, SQUASH)) + kerb

@@ -1,8 +1,6 @@
 """Strips of ground that run from left to right and repeat."""
 
-from kit.cloth import patch
 from kit.colour import IVORY, SHADOW, shade, tint
-from kit.geometry import box
 from kit.litter import grass, pebbles
 from kit.svg import ellipse, fill, stroke
 from kit.tiling import repeats, scatter, undulation
@@ -41,16 +39,6 @@ def _line(y, colour, width, opacity=1, dashes=""):
     return stroke([(-WIDTH, y), (2 * WIDTH, y)], colour, width, opacity, dashes)
 
 
-def railway(chance):
-    sleepers = ""
-    for x in range(20, WIDTH, 40):
-        sleepers += patch(box(x - 9 + chance.spread(2), MIDDLE - 43 + chance.spread(3), 18, 86),
-                          shade("#8C5838", chance.uniform(0, 0.3)), depth=3, wobble=0.6, drop=0.45)
-    rails = "".join(_line(y + 4, SHADOW, 8, 0.45) + _line(y + 1, "#6C6470", 7) + _line(y - 1.5, "#FFF4E4", 3.4)
-                    for y in (MIDDLE - 24, MIDDLE + 25))
-    return _bed(chance, 60, "#A08880", 3) + _verge(chance, 60, "#C8B4A8") + sleepers + rails
-
-
 def road(chance):
     wear = "".join(_line(MIDDLE + y, SHADOW, 16, 0.07) for y in (-30, 30))
     return (_bed(chance, 62, "#8A7070", 1.6) + wear + _line(MIDDLE, IVORY, 4, 0.75, "34 38")
@@ -68,4 +56,4 @@ def gallop(chance):
     return _bed(chance, 68, sand, 4) + prints + _verge(chance, 68, "#E0BC9C")
 
 
-TRACKS = {"railway": railway, "road": road, "gallop": gallop}
+TRACKS = {"road": road, "gallop": gallop}
