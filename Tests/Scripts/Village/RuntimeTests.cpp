@@ -223,9 +223,16 @@ TEST_F(NightVillage, TheDecorFallsWhereTheSeedSaysInEveryVillageAsPlayed) {
         ASSERT_EQ(layout.HousePositions(), VillageLayoutBuilder::Build(village, Seed).HousePositions());
 
         Engine::Random random(Seed);
-        const auto rocks = std::ranges::count(Objects("Rocher"), "Rocher", &Engine::Object::Name);
-        for (int i = 0; i < 4 * rocks; ++i)
+        for (const Engine::Object* rock : Objects("Rocher")) {
+            if (rock->Name() != "Rocher")
+                continue; // the ridge's collider
             random.Real();
+            random.Real();
+            const bool mirrored = random.Real() < 0.5f;
+            const float scale = 0.7f + 0.35f * random.Real();
+            ASSERT_EQ(rock->Find<Engine::SpriteRenderer>()->FlipX(), mirrored);
+            ASSERT_EQ(rock->LocalScale().x, scale);
+        }
         for (const auto* house : Rig.Village.Houses()) {
             const auto styles = static_cast<int>(village.HouseStyles.size());
             const HouseStyle style = styles == 0 ? HouseStyle::TinRoof : village.HouseStyles[random.Next(styles)];
