@@ -30,10 +30,11 @@ std::optional<Flick> FlickDetector::Judge(double releaseTime, std::optional<Engi
     if (_samples.empty())
         return std::nullopt;
     const auto inWindow = FirstSince(releaseTime - _windowSeconds);
-    if (lift && _samples.end() - inWindow < 2) {
-        // Too few frames to judge the window by: from the last one that saw the finger to where it lifted.
+    // A press that began before the window, which yet holds fewer than two of its frames: the screen is too slow to
+    // judge the window by. The finger is judged from the last frame that saw it to where it lifted. A press that
+    // began within the window is judged by its frames alone, so that a tap gives no flick at any rate.
+    if (lift && inWindow != _samples.begin() && _samples.end() - inWindow < 2)
         return Judge(_samples.back(), Sample{*lift, releaseTime});
-    }
     if (_samples.size() < 2)
         return std::nullopt;
     // One slow frame can leave the whole window behind: the swipe before it still counts.

@@ -20,8 +20,8 @@ public:
     std::optional<Flick> TryRelease(double releaseTime);
 
     /// The same, told where the finger left the screen. A slow screen may have seen fewer than two of the finger's
-    /// frames within the window: the lift then counts as one more sample at the release time, so that a finger that
-    /// moved until it lifted flicks, and one that held still gives none, at any frame rate.
+    /// frames within the window of a longer press: the lift then counts as one more sample at the release time, so
+    /// that a finger that moved until it lifted flicks, and one that held still gives none, at any frame rate.
     std::optional<Flick> TryRelease(double releaseTime, Engine::Vec2 lift);
 
 private:

@@ -34,11 +34,13 @@ TEST(FlickDetector, JudgesOnlyTheLastMoments) {
         // Two frames in the window are judged as they are, wherever the finger lifted.
         {"lifted far off", {{0, {0, 0}}, {0.02, {5, 0}}, {0.06, {5, 0}}, {0.1, {5, 0}}}, 0.11, {{9, 0}}, {}},
         {"a hook, lifted further", {{0, {0, 0}}, {0.05, {5, 0}}, {0.1, {5, 1}}}, 0.11, {{5, 3}}, {0, 20}},
-        // Fewer, and the lift counts from the last frame that saw the finger.
+        // Fewer, in a press older than the window, and the lift counts from the last frame that saw the finger; a press
+        // that began within it is judged by its own frames.
         {"20 fps, moving as it lifts", {{0, {0, 0}}, {0.05, {1, 0}}}, 0.1, {{2, 0}}, {20, 0}},
         {"20 fps, still as it lifts", {{0, {0, 0}}, {0.05, {1, 0}}}, 0.1, {{1, 0}}, {}},
         {"10 fps, moving as it lifts", {{0, {0, 0}}, {0.1, {0, 1}}}, 0.2, {{0, 3}}, {0, 20}},
         {"a tap where it landed", {{0, {0, 0}}}, 0.02, {{0, 0}}, {}},
+        {"a tap that slid as it lifted", {{0, {0, 0}}}, 1 / 60.0, {{2, 0}}, {}},
         {"a lift the moment it landed", {{1, {0, 0}}}, 1, {{5, 0}}, {}},
         {"nothing but the lift", {}, 0.1, {{5, 0}}, {}},
     };
@@ -158,11 +160,22 @@ TEST_F(FrameRateTest, AFingerThatMovesUntilItLiftsFlicksAndOneHeldStillDoesNotAt
     }
 }
 
-TEST_F(TouchTest, ATapIsAPressAndAReleaseButNoFlick) {
+TEST_F(TouchTest, ATapIsAPressAndAReleaseButNoFlickAtAnyRateWhereverItLifts) {
     Host().Controls().Press(Camera.WorldToScreen({-2, 3}));
     Frames();
     Lift();
     EXPECT_THAT(Events, ElementsAre("press", "release"));
+
+    // Only the press's own frame saw the finger: the lift does not make it two, however far off it is.
+    for (const double frame : {1.0 / 60, 0.05}) {
+        Host().SetFrameSeconds(frame);
+        Events.clear();
+        Host().Controls().Press(Camera.WorldToScreen({-2, 3}));
+        Frames();
+        Host().Controls().Release(Camera.WorldToScreen({0, 3}));
+        Frames();
+        EXPECT_THAT(Events, ElementsAre("press", "release")) << "slid as it lifted, frames of " << frame << " s";
+    }
 }
 
 TEST_F(TouchTest, At20FramesASecondAFingerStillForTheWholeWindowGivesNoFlick) {
