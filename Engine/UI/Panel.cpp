@@ -113,7 +113,7 @@ void Panel::HandleKeys(const InputState& input, TextField& field) {
     if (!input.Typed.empty())
         field.Insert(input.Typed);
     for (const Key key : input.Keys) {
-        if (Focused() != &field) // Enter has ended the editing, and perhaps the field
+        if (Focused() != &field) // Enter has ended the editing
             return;
         if (key == Key::Paste)
             field.Insert(Text::Trim(_scene.Host().Clipboard()));

@@ -94,7 +94,6 @@ struct Typeface {
     float LetterSpacing = 0;
     bool IsBold = false;
     bool IsItalic = false;
-    bool HasTabularDigits = false;
     bool Wraps = true;
 
     bool operator==(const Typeface&) const = default;

@@ -133,8 +133,6 @@ public:
     Self& Bold(bool isBold = true) { return SetFace(&Typeface::IsBold, isBold); }
     Self& Italic(bool isItalic = true) { return SetFace(&Typeface::IsItalic, isItalic); }
     Self& LetterSpacing(float distance) { return SetFace(&Typeface::LetterSpacing, distance); }
-    /// Gives all digits one width, so that a running figure does not tremble.
-    Self& TabularDigits() { return SetFace(&Typeface::HasTabularDigits, true); }
     /// Texts wrap between words until told not to.
     Self& NoWrap() { return SetFace(&Typeface::Wraps, false); }
 

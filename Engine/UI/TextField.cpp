@@ -84,10 +84,7 @@ void TextField::Press(Key key) {
     case Key::Right: MoveCaret(AfterCaret()); break;
     case Key::Home: MoveCaret(0); break;
     case Key::End: MoveCaret(Text().size()); break;
-    case Key::Enter:
-        GetPanel()->Focus(nullptr);
-        OnSubmit.Raise();
-        break;
+    case Key::Enter: GetPanel()->Focus(nullptr); break;
     default: break;
     }
 }

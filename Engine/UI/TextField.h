@@ -5,11 +5,9 @@
 
 namespace Engine::UI {
 
-/// One line of text that the player edits, after touching it. Its text is read with `Text()`.
+/// One line of text that the player edits, after touching it, until Enter. Its text is read with `Text()`.
 class TextField : public TextStyled<TextField, Label> {
 public:
-    Event<> OnSubmit; ///< The Enter key was pressed, which also ends the editing.
-
     /// `maxLength` counts characters.
     explicit TextField(int maxLength);
 

@@ -101,7 +101,7 @@ const Engine::Sprite* Hand() {
 FingerHint::FingerHint(const Engine::GameTime& time) : _time(time), _ripple(Add()) {
     Absolute().Left(0).Top(0).Size(BoxSize.x, BoxSize.y).Origin(Tip / BoxSize).Rotate(Tilt).Opacity(0);
     _ripple.Absolute().Left(Tip.x - RippleSize / 2).Top(Tip.y - RippleSize / 2).Size(RippleSize, RippleSize);
-    _ripple.Pill().Border(6, Palette::Trance);
+    _ripple.Rounded(RippleSize / 2).Border(6, Palette::Trance);
     Picture(Hand());
 }
 

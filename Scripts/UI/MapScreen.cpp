@@ -89,12 +89,10 @@ std::unique_ptr<Element> MapScreen::BuildCard(const VillageDefinition& village, 
     body.Add(Heading(village, index + 1, unlocked, progress.Completed));
     body.Add(Text(village.Tagline, 30, WithAlpha(Palette::Ivory, 0.9f))).Italic().MarginTop(14);
     body.Add(Text(Status(village, unlocked, progress, saved), 28, StatusColor(unlocked, progress))).MarginTop(16);
-    if (unlocked) {
+    if (unlocked)
         body.Add(Nights(village, progress, saved)).MarginTop(18);
-        body.Add(PlayButton(village, profile)).AlignSelf(Align::End).MarginTop(12);
-    } else {
-        body.Add(UnlockButton(village, profile.Cowries)).AlignSelf(Align::End).MarginTop(12);
-    }
+    Element& action = body.Add(Row()).JustifyContent(Justify::End).MarginTop(12);
+    action.Add(unlocked ? PlayButton(village, profile) : UnlockButton(village, profile.Cowries));
     return card;
 }
 

@@ -62,7 +62,6 @@ RoundCoach::RoundCoach(Run::Training::FirstRoundStage& stage, const Run::NightDi
     BuildFooter();
     stage.OnStepCompleted.Subscribe(*this, [this](RoundStep step) { _praise = LessonOf(step).Praise; });
     stage.OnSpinMissed.Subscribe(*this, [this] { _missUntil = Now() + MissSeconds; });
-    director.Drum().OnBeat.Subscribe(*this, [this](int beat) { _beat = beat; });
 }
 
 void RoundCoach::BuildFooter() {
@@ -78,10 +77,14 @@ void RoundCoach::Show() {
     _missUntil = 0;
     _lastTouch = Now();
     _beat = 0;
+    // Off first, so that showing it again still counts each beat once.
+    _director.Drum().OnBeat.Unsubscribe(*this);
+    _director.Drum().OnBeat.Subscribe(*this, &RoundCoach::CountBeat);
     Root().Displayed(true);
 }
 
 void RoundCoach::Hide() {
+    _director.Drum().OnBeat.Unsubscribe(*this);
     _panel.Dismiss();
     _finger.Hide();
     Root().Displayed(false);
@@ -94,6 +97,10 @@ void RoundCoach::Tick() {
         _lastTouch = Now();
     UpdatePanel();
     UpdateFinger();
+}
+
+void RoundCoach::CountBeat(int beat) {
+    _beat = beat;
 }
 
 void RoundCoach::UpdatePanel() {

@@ -35,6 +35,7 @@ public:
 
 private:
     void BuildFooter();
+    void CountBeat(int beat);
     void UpdatePanel();
     void SayLesson(Run::Training::RoundStep step);
     std::string_view TextFor(Run::Training::RoundStep step) const;

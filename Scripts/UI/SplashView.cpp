@@ -47,7 +47,8 @@ float EaseOutBack(float x) {
 
 /// A picture on the stage's middle line.
 Element& AddPart(Element& stage, const Sprite* sprite, float width, float height, float bottom) {
-    return stage.Add(Picture(sprite, width, height)).Absolute().Left((SplashLayout::Width - width) / 2).Bottom(bottom);
+    Element& part = stage.Add(Picture(sprite, width, height)).Absolute().Left(Percent(50)).MarginLeft(-width / 2);
+    return part.Bottom(bottom);
 }
 
 /// One layer of the guardian, whose feet stand in the light.
@@ -77,7 +78,10 @@ SplashView::SplashView(const Engine::GameTime& time, std::span<const Sprite* con
     Root().TakesPointer().Background(Night);
     Root().OnPointerDown.Subscribe(*this, [this](Engine::Vec2) { Skip(); });
 
-    Element& stage = Root().Add().Absolute().Size(Width, Height).Left(0).Top(Percent(50)).MarginTop(-Height / 2);
+    // The stage is centred on the page and scaled, about its centre, to the page's width.
+    Element& stage = Root().Add().Absolute().Size(Width, Height).Left(Percent(50)).Top(Percent(50));
+    stage.MarginLeft(-Width / 2).MarginTop(-Height / 2);
+    Root().OnGeometryChanged.Subscribe(*this, [this, &stage] { stage.Scale(Root().Bounds().Width / Width); });
     AddPart(stage, Core::ProceduralSprites::SoftGlow(), GlowSize, GlowSize, LightFoot - GlowSize / 2).Tint(GlowTone);
     _eyes = &AddEyes(stage);
     _body = &AddFigure(stage, _frames.empty() ? nullptr : _frames.front());
@@ -133,8 +137,9 @@ void SplashView::Apply(float t, float delta) {
 void SplashView::PoseGuardian(float t, float delta) {
     const float height = std::max(EaseOutBack(Pop.At(t)), 0.0f);
     if (height > 0 && _frames.size() > 1) {
-        _framePosition += (1 - SpinSlows.At(t)) * MaxFramesPerSecond * delta;
-        _body->Picture(_frames[static_cast<std::size_t>(_framePosition) % _frames.size()]);
+        const auto count = static_cast<float>(_frames.size());
+        _framePosition = Engine::Repeat(_framePosition + (1 - SpinSlows.At(t)) * MaxFramesPerSecond * delta, count);
+        _body->Picture(_frames[std::min(static_cast<std::size_t>(_framePosition), _frames.size() - 1)]);
     }
 
     const Engine::Vec2 lift{0, -SplashLayout::Ascent * Engine::SmoothStep(Ascent.At(t))};

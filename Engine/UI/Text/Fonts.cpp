@@ -120,8 +120,7 @@ void Fonts::Shape(std::string_view text, const Typeface& typeface, std::vector<G
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
     // Inter's contextual forms would turn the "3X9" of a code into a product.
-    const std::array features{Feature(HB_TAG('c', 'a', 'l', 't'), false),
-                              Feature(HB_TAG('t', 'n', 'u', 'm'), typeface.HasTabularDigits)};
+    const std::array features{Feature(HB_TAG('c', 'a', 'l', 't'), false)};
     hb_shape(font, buffer, features.data(), features.size());
 
     unsigned count = 0;

@@ -43,6 +43,19 @@ TEST_F(Splash, PlaysOnRealTimeAndRemovesItself) {
     EXPECT_TRUE(Root().Children().empty());
 }
 
+TEST(SplashStage, IsScaledToThePageWidthAndCentred) {
+    Tests::InterfaceStage stage;
+    Engine::UI::Element& page = stage.Root().Add().Absolute().Left(100).Top(0).Size(540, 1600);
+    SplashView opening(stage.Scene().Time(), {}, nullptr, nullptr);
+    opening.AttachTo(page);
+    stage.Frames(2);
+    const Engine::Rect picture = opening.Root().Children().front()->PanelBounds();
+    EXPECT_NEAR(picture.X, 100, 0.01);
+    EXPECT_NEAR(picture.Width, 540, 0.01);
+    EXPECT_NEAR(picture.Height, 960, 0.01);
+    EXPECT_NEAR(picture.Center().y, 800, 0.01);
+}
+
 TEST_F(Splash, IsBriefForThoseWhoKnowIt) {
     Opening.Play(true);
     Seconds(2);

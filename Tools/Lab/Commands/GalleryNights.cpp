@@ -4,6 +4,8 @@
 #include "Scripts/Run/NightDirector.h"
 #include "Scripts/Run/Training/FirstRoundStage.h"
 #include "Scripts/Run/Training/NightTips.h"
+#include "Scripts/Village/House.h"
+#include "Scripts/Village/VillageRuntime.h"
 #include "Tools/Lab/Commands/ScreenTour.h"
 #include "Tools/Lab/Pilots/Pilot.h"
 
@@ -28,6 +30,17 @@ void Hold(ScreenTour& tour, const std::function<void()>& eachFrame = nullptr) {
             eachFrame();
     }
     pilot.Destroy();
+    tour.Frames(2);
+}
+
+/// Takes every house as soon as the night has it, until the village is lost. The guardian keeps its cords, so that the
+/// night ends on its houses alone.
+void LoseVillage(ScreenTour& tour) {
+    while (tour.Flow().State() == GameState::Night) {
+        for (Village::House* house : tour.Rig().Village.Houses())
+            house->Take();
+        tour.Frames();
+    }
     tour.Frames(2);
 }
 
@@ -97,10 +110,8 @@ void ShootDefeat(ScreenTour& tour) {
     tour.Shoot("dialog-defeat");
 
     TryTap(tour, "Second souffle");
-    while (tour.Flow().State() == GameState::Night) {
-        tour.Rig().Cords.Reset(0);
-        tour.Frames();
-    }
+    LoseVillage(tour);
+    Await(tour, "Le village s'est tu");
     tour.Shoot("dialog-village-lost");
     tour.Restart();
     tour.Open();
