@@ -6,7 +6,7 @@ from kit.sprite import Sprite
 from kit.svg import place
 from kit.tiling import tile
 
-from . import jetty, raft, shores
+from . import raft, shores
 
 SURFACE = 800, 600
 
@@ -30,4 +30,3 @@ def sprites():
         yield _strip(f"water/{kind}/shore", shore(Chance(kind, "shore"), colour), shores.SHORE_REACH)
     yield _strip("water/wave", shores.wave(Chance("wave")), shores.WAVE_REACH)
     yield Sprite("prop/raft", "raft", raft.draw(Chance("raft")), (-112, -58, 112, 62))
-    yield Sprite("prop/jetty", "jetty", jetty.jetty(), (-180, -12, 180, 734), 110)
