@@ -1,4 +1,4 @@
-"""The small things round the guardian, the emblems, and the application's icon."""
+"""The small things round the guardian, the statuette, the flame and the application's icon."""
 
 from kit.sprite import Sprite
 from kit.svg import contact_shadow
