@@ -1,4 +1,6 @@
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Scripts/Core/Palette.h"
+#include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Enemies/Blower.h"
 #include "Scripts/Enemies/FireflySwarm.h"
 #include "Scripts/Enemies/MotherShadow.h"
@@ -11,6 +13,7 @@
 #include "Scripts/Village/Modules/SweepHazardModule.h"
 #include "Tests/Support/Night/NightStage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Kovalune::Enemies {
@@ -138,6 +141,28 @@ TEST_F(Spirits, ASwarmClingsAndSlowsTheGuardian) {
     swarm->Dispel();
     Seconds(0.5);
     EXPECT_NEAR(Rig.Guardian.Velocity().x, 14, 0.01);
+}
+
+// The swarm is its lights alone, each a plain disc of lamplight turned a little toward the trance, above the fliers.
+TEST_F(Spirits, ASwarmShowsNothingButItsFireflies) {
+    BeginUnguarded();
+    const auto swarm = Spawn("FireflySwarm", Field + 4.0f * East);
+    int lights = 0;
+    for (const Engine::Object* child : swarm->Object().Children()) {
+        const auto& drawn = *child->Find<Engine::SpriteRenderer>();
+        if (child->Name() == "Corps") {
+            EXPECT_FALSE(drawn.IsEnabled());
+        } else if (child->Name().starts_with("Luciole ")) {
+            ++lights;
+            EXPECT_EQ(child->Name(), fmt::format("Luciole {}", lights));
+            EXPECT_EQ(drawn.Sprite(), Core::ProceduralSprites::Disc());
+            EXPECT_EQ(drawn.Color(), Engine::Lerp(Core::Palette::Lamp, Core::Palette::Trance, 0.3f));
+            EXPECT_EQ(drawn.Order(), 25100);
+        } else {
+            EXPECT_EQ(child->Name(), "Ombre");
+        }
+    }
+    EXPECT_EQ(lights, 9);
 }
 
 TEST_F(Spirits, AnOwlBlowsThenEntersAndStartsOverWhenTheLampIsRelit) {

@@ -1,3 +1,6 @@
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Scripts/Core/Palette.h"
+#include "Scripts/Core/ProceduralSprites.h"
 #include "Scripts/Core/TouchIntent.h"
 #include "Scripts/Enemies/Blower.h"
 #include "Scripts/Enemies/FireflySwarm.h"
@@ -88,6 +91,33 @@ TEST(Talisman, CrossroadsSlowsEnemiesNearThePlazaOnly) {
     });
     EXPECT_NEAR(with.x / without.x, 0.45, 0.01);
     EXPECT_NEAR(with.y / without.y, 1, 0.01);
+}
+
+// Nothing painted stands at the crossroads: the statuette carved in code, south of the plaza, and the red ring of the
+// slow round the plaza's centre.
+TEST(Talisman, CrossroadsStandsAsTheCarvedStatuetteInItsRing) {
+    NightStage night;
+    night.Begin({BoEffect::LegbaCrossroads});
+    const auto& statue = *night.Rig.Director.BoEffects().Object().Children().at(0);
+    ASSERT_EQ(statue.Name(), "Statuette de Legba");
+    std::vector<std::string> parts;
+    for (const Engine::Object* part : statue.Children())
+        parts.push_back(part->Name());
+    ASSERT_THAT(parts, ElementsAre("Figure", "Carrefour"));
+
+    const Engine::Object& figure = *statue.Children()[0];
+    const auto& carved = *figure.Find<Engine::SpriteRenderer>();
+    EXPECT_EQ(carved.Sprite(), Core::ProceduralSprites::Statuette({0.42f, 0.24f, 0.14f, 1}));
+    EXPECT_EQ(figure.Position(), night.Plaza() - Vec2(0, 1.2f));
+    EXPECT_EQ(figure.LocalScale(), Vec2(0.9f));
+
+    const Engine::Object& ring = *statue.Children()[1];
+    const auto& circle = *ring.Find<Engine::SpriteRenderer>();
+    EXPECT_EQ(circle.Sprite(), Core::ProceduralSprites::Ring(0.03f));
+    EXPECT_EQ(circle.Color(), Core::Palette::ClothRed.WithAlpha(0.35f));
+    EXPECT_EQ(circle.Order(), -29997);
+    EXPECT_EQ(ring.Position(), night.Plaza());
+    EXPECT_EQ(ring.LocalScale(), Vec2(6));
 }
 
 TEST(Talisman, MessengerPaysAQuarterMore) {
