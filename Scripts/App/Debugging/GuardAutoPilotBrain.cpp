@@ -17,9 +17,9 @@ namespace {
 /// Where the guardian stands to relight a lamp: this many house sizes below the house.
 constexpr float Doorstep = 0.9f;
 
-/// Infinite when no house stands.
+/// The largest float when no house stands.
 float DistanceToNearestHouse(const Village::VillageRuntime& village, Vec2 position) {
-    float nearest = Engine::Infinity;
+    float nearest = std::numeric_limits<float>::max();
     for (const Village::House* house : village.Houses())
         if (!house->IsTaken())
             nearest = std::min(nearest, glm::distance(house->Position(), position));
@@ -30,8 +30,10 @@ float DistanceToNearestHouse(const Village::VillageRuntime& village, Vec2 positi
 
 void GuardAutoPilotBrain::OnCreate() {
     _director = Scene().Find<Run::NightDirector>();
-    Object().FindOrAdd<Core::Debugging::PointerAutoPilot>().SetTargetProvider(
-        [brain = Engine::Handle<GuardAutoPilotBrain>(*this)] { return brain ? brain->ChooseTarget() : std::nullopt; });
+    if (auto* pilot = Object().Find<Core::Debugging::PointerAutoPilot>())
+        pilot->SetTargetProvider([brain = Engine::Handle<GuardAutoPilotBrain>(*this)] {
+            return brain ? brain->ChooseTarget() : std::nullopt;
+        });
 }
 
 std::optional<Vec2> GuardAutoPilotBrain::ChooseTarget() const {
@@ -39,8 +41,9 @@ std::optional<Vec2> GuardAutoPilotBrain::ChooseTarget() const {
         return std::nullopt;
     const Village::VillageRuntime& village = _director->VillageRuntime();
 
+    // An enemy with no house left to threaten is never chased.
     std::optional<Vec2> threat;
-    float nearest = Engine::Infinity;
+    float nearest = std::numeric_limits<float>::max();
     for (const Village::INightActor* actor : village.Actors()) {
         if (const float distance = DistanceToNearestHouse(village, actor->Position()); distance < nearest) {
             nearest = distance;

@@ -2,6 +2,10 @@
 
 #include "Scripts/Core/TouchIntent.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Kovalune::Core::Debugging {
 
 struct AutoPilotSettings {
@@ -11,43 +15,37 @@ struct AutoPilotSettings {
     float TargetOrbit = 1; ///< The radius of the circle around a target.
 };
 
-/// A finger that plays by itself: while enabled it takes over the scene's touch intent, circles a point, and flicks
-/// every few seconds. Its flicks are the same at every frame rate.
+/// A finger that plays by itself: while enabled it takes over the scene's touch intent, circles a point, and every few
+/// seconds jumps along its circle in one frame and lifts in the next, which the touch intent reads as a flick.
+/// It looks through the scene's main camera.
 class PointerAutoPilot final : public Engine::Component {
 public:
+    using Provider = std::function<std::optional<Engine::Vec2>()>;
+
     explicit PointerAutoPilot(AutoPilotSettings settings = {}) : _settings(settings) {}
 
-    /// Asked every frame for the world point to circle.
-    void SetTargetProvider(std::function<std::optional<Engine::Vec2>()> provider) {
-        _targetProvider = std::move(provider);
-    }
+    /// Asked every frame for the world point to circle; without one, or when it gives none, the finger circles the
+    /// world's origin.
+    const Provider& TargetProvider() const { return _targetProvider; }
+    void SetTargetProvider(Provider provider) { _targetProvider = std::move(provider); }
 
 private:
-    struct Stroke {
-        Engine::Vec2 From;     // world units
-        Engine::Vec2 Velocity; // world units per second
-        double StartedAt;      // game time
-        bool HasLifted = false;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
     /// Moves the flick along, and tells whether the finger is down in this frame.
     bool AdvanceFlick();
-    /// What the touch intent sees of the finger, at the moment it looks.
-    PointerReading Reading() const;
 
-    AutoPilotSettings _settings;
+    Engine::Handle<Engine::Camera> _camera;
     Engine::Handle<TouchIntent> _touch;
-    std::function<std::optional<Engine::Vec2>()> _targetProvider;
+    AutoPilotSettings _settings;
     PointerReading _finger;
-    Engine::Vec2 _fingerWorld{};   // where `_finger` is
-    std::optional<Stroke> _stroke; // the flick under way, to its lift
-    float _angle = 0;              // radians
-    float _nextFlickAt = 0;        // game time
-    float _releaseUntil = 0;       // game time
+    float _angle = 0;        // radians
+    float _nextFlickAt = 0;  // game time
+    float _releaseUntil = 0; // game time
+    bool _pendingRelease = false;
+    Provider _targetProvider;
 };
 
 }

@@ -1,4 +1,5 @@
 #include "Scripts/App/Debugging/GuardAutoPilotBrain.h"
+#include "Scripts/Core/Debugging/PointerAutoPilot.h"
 #include "Tests/Support/Night/NightStage.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@ using Engine::Vec2;
 
 TEST(AutoPilotBrain, HuntsThenRelightsThenWaitsOnThePlaza) {
     Tests::NightStage night;
-    const auto& brain = night.Scene().Create("Pilote").Add<GuardAutoPilotBrain>();
+    Engine::Object& seat = night.Scene().Create("Pilote");
+    seat.Add<Core::Debugging::PointerAutoPilot>();
+    const auto& brain = seat.Add<GuardAutoPilotBrain>();
     EXPECT_FALSE(brain.ChooseTarget());
     night.Begin();
     EXPECT_EQ(brain.ChooseTarget(), night.Plaza());

@@ -247,17 +247,59 @@ TEST_F(TouchTest, TheAutopilotCirclesFlicksAndGivesTheDeviceBack) {
     EXPECT_FALSE(Touch.IsPressed());
 }
 
-TEST_F(TouchTest, TheAutopilotFlicksAtEveryFrameRate) {
-    Scene().Create("Pilote").Add<Debugging::PointerAutoPilot>().SetTargetProvider([] { return Vec2(2, 3); });
+TEST_F(TouchTest, TheAutopilotsJumpIsAFlickWhenTheWindowHoldsTwoFrames) {
+    // The jump is one pressed frame and the lift the next. Below 25 frames a second the window holds the jump's frame
+    // alone, and the lift is a frame's turn further on: no flick.
+    const struct {
+        double FramesPerSecond;
+        bool AroundTarget; // else around the world's origin
+        bool Flicks;
+    } cases[] = {
+        {60, true, true},   {30, true, true},   {25, false, true}, {60, false, true},
+        {144, false, true}, {20, false, false}, {20, true, false},
+    };
+    auto& pilot = Scene().Create("Pilote").Add<Debugging::PointerAutoPilot>();
     Seconds(1.5); // halfway to the first flick
-    for (const double framesPerSecond : {20.0, 60.0, 90.0, 144.0}) {
-        Host().SetFrameSeconds(1 / framesPerSecond);
+    for (const auto& rate : cases) {
+        pilot.SetTargetProvider([around = rate.AroundTarget]() -> std::optional<Vec2> {
+            return around ? std::optional(Vec2(2, 3)) : std::nullopt;
+        });
+        Host().SetFrameSeconds(1 / rate.FramesPerSecond);
         Events.clear();
-        LastFlick.reset();
         Seconds(3);
-        EXPECT_THAT(Events, ElementsAre("flick", "release", "press")) << framesPerSecond << " fps";
-        EXPECT_NEAR(LastFlick.value_or(Flick()).Speed, 18, 0.1) << framesPerSecond << " fps";
+        const std::vector<std::string> lifted{"release", "press"}, flicked{"flick", "release", "press"};
+        EXPECT_EQ(Events, rate.Flicks ? flicked : lifted)
+            << rate.FramesPerSecond << " fps" << (rate.AroundTarget ? ", around a target" : "");
     }
+}
+
+TEST_F(TouchTest, TheAutopilotJumpsInOneFrameAndLiftsInTheNext) {
+    Scene().Create("Pilote").Add<Debugging::PointerAutoPilot>().SetTargetProvider([] { return Vec2(2, 3); });
+    Frames(2); // on its circle
+    Vec2 before = Touch.TargetWorld();
+    int frame = 0;
+    for (; frame < 200 && glm::distance(Touch.TargetWorld(), before) < 0.5f; ++frame) {
+        before = Touch.TargetWorld();
+        Frames();
+    }
+    ASSERT_LT(frame, 200) << "no jump";
+    EXPECT_NEAR(glm::distance(Touch.TargetWorld(), before), 0.59 + 0.02, 0.03); // the chord of 0.6 rad, and a turn
+    EXPECT_TRUE(Touch.IsPressed());
+    Frames();
+    EXPECT_FALSE(Touch.IsPressed());
+    EXPECT_THAT(Events, ElementsAre("press", "flick", "release"));
+
+    Seconds(0.34);
+    EXPECT_FALSE(Touch.IsPressed());
+    Seconds(0.02);
+    EXPECT_TRUE(Touch.IsPressed());
+}
+
+TEST_F(TouchTest, TheAutopilotNeverFlicksWhenToldNotTo) {
+    Scene().Create("Pilote").Add<Debugging::PointerAutoPilot>(Debugging::AutoPilotSettings{.FlickEvery = 0});
+    Seconds(10);
+    EXPECT_TRUE(Touch.IsPressed());
+    EXPECT_THAT(Events, ElementsAre("press"));
 }
 
 }
