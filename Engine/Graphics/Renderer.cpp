@@ -31,7 +31,7 @@ void Renderer::Draw(Scene& scene, PixelSize screenSize) {
     // What only the world needs waits for it, so that an interface alone makes a quick first picture.
     if (showsWorld) {
         Follow(_finish, settings.Finish);
-        _atlas.GrowFor(screenSize);
+        _atlas.Fit(settings.AtlasPages);
     }
     _atlas.BeginFrame();
     do {

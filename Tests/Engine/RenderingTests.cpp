@@ -1,4 +1,6 @@
 #include "Engine/Graphics/Lights.h"
+#include "Engine/Graphics/RenderSettings.h"
+#include "Engine/Graphics/SpriteAtlas.h"
 #include "Engine/Graphics/TrailRenderer.h"
 #include "Engine/Host/Window.h"
 #include "Tests/Support/LogWatch.h"
@@ -137,6 +139,29 @@ TEST(Rendering, TheAtlasMakesRoomWithinTheFrame) {
     const Image shot = studio.Shot();
     for (int i = 0; i < Count; ++i)
         EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(40 * i + 40, 0, 0));
+}
+
+TEST(Rendering, TheAtlasTakesTheRoomThatTheSceneAsksForAndGivesItBack) {
+    constexpr int Count = SpriteAtlas::UsualPages + 1; // each takes a page of its own
+    std::deque<Sprite> sprites;
+    Studio studio;
+    for (int i = 0; i < Count; ++i) {
+        const Pixel color{static_cast<std::uint8_t>(30 * i + 40), 0, 0, 255};
+        const Sprite& sprite = sprites.emplace_back("large", Image(520, 520, color), Vec2(0, 0), 1.0f);
+        studio.AddSprite(sprite, {8 * i, 0});
+    }
+    const auto drawsInOneGo = [&] {
+        const Image shot = studio.Shot();
+        for (int i = 0; i < Count; ++i)
+            EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(30 * i + 40, 0, 0)) << i;
+        return studio.Renderer().Stats().DrawCalls == 1;
+    };
+
+    studio.Scene().System<RenderSettings>().AtlasPages = Count;
+    EXPECT_TRUE(drawsInOneGo()) << "the room was there from the first frame";
+    studio.Scene().System<RenderSettings>().AtlasPages = 0;
+    EXPECT_FALSE(drawsInOneGo()) << "the room was given back";
+    EXPECT_TRUE(drawsInOneGo()) << "what the frame needed beyond the usual is kept";
 }
 
 TEST(Rendering, PicturesMakeWayForOthersAndComeBack) {
