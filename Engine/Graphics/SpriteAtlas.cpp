@@ -33,7 +33,7 @@ void SpriteAtlas::Fit(std::size_t pages) {
     if (std::exchange(_asked, pages) == pages)
         return;
     Allocate(pages);
-    _loader.Reserve({PageSide, PageSide}, PixelSize{PageSide, StripRows}.Area());
+    _loader.Reserve(PixelSize{PageSide, StripRows}.Area());
 }
 
 void SpriteAtlas::BeginFrame() {

@@ -1,3 +1,5 @@
+#include "Engine/Base/Files.h"
+#include "Engine/Base/TemporaryFolder.h"
 #include "Engine/Graphics/Lights.h"
 #include "Engine/Graphics/RenderSettings.h"
 #include "Engine/Graphics/SpriteAtlas.h"
@@ -5,6 +7,8 @@
 #include "Engine/Host/Window.h"
 #include "Tests/Support/LogWatch.h"
 #include "Tests/Support/Studio.h"
+
+#include <zstd.h>
 
 namespace Tests {
 
@@ -212,15 +216,42 @@ TEST(Rendering, BakedArtIsNamedInDataAndDrawn) {
         ASSERT_GT(pixel.R, pixel.B) << "the background shows between two tiles";
 }
 
-TEST(Rendering, ADamagedSheetIsReportedOnceAndSkipped) {
-    const Sprite lost("lost", Sprite::Baked{"nowhere.sheet", {0, 10, 20}, {8, 8}}, {0, 0}, 1);
-    const LogWatch errors("nowhere.sheet");
-    Studio studio;
-    studio.AddBlock({0, 0, 64, 64}, Green);
-    studio.AddSprite(lost, {0, 0});
-    studio.Frames(2);
-    EXPECT_THAT(studio.Shot().At(4, 4), IsRgb(0, 255, 0));
-    EXPECT_EQ(errors.Count(), 1);
+TEST(Rendering, ASheetThatIsMissingOrDamagedIsReportedOnceAndSkipped) {
+    constexpr PixelSize Size{8, 8};
+    // A whole cell is its palette, then an index for each texel of every level: all of them green.
+    const auto packed = [&](std::ptrdiff_t beyondTheCell) {
+        std::vector<Pixel> palette(AtlasCell::PaletteSize);
+        palette[0] = {0, 255, 0, 255};
+        std::string plain(reinterpret_cast<const char*>(palette.data()), palette.size() * sizeof(Pixel));
+        plain.resize(plain.size() + AtlasCell::TexelCount(Size) + beyondTheCell, '\0');
+        std::string bytes(ZSTD_compressBound(plain.size()), '\0');
+        bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), plain.data(), plain.size(), 1));
+        return bytes;
+    };
+    const struct {
+        const char* Name;
+        std::optional<std::string> Bytes;
+    } sheets[] = {
+        {"whole", packed(0)},  {"missing", std::nullopt}, {"unpacked", std::string(500, 'x')},
+        {"short", packed(-1)}, {"long", packed(1)},
+    };
+    const TemporaryFolder folder;
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.Name);
+        const std::filesystem::path path = folder / fmt::format("{}.sheet", sheet.Name);
+        if (sheet.Bytes)
+            Files::Write(path, *sheet.Bytes);
+        const std::size_t end = sheet.Bytes ? sheet.Bytes->size() : 10;
+        const Sprite sprite(sheet.Name, Sprite::Baked{path, {0, end, end}, Size}, {0, 0}, 1);
+        const LogWatch errors(path.filename().string());
+        Studio studio;
+        studio.AddBlock({0, 0, 64, 64}, Blue);
+        studio.AddSprite(sprite, {0, 0});
+        studio.Frames(2);
+        const bool isWhole = sheet.Bytes == sheets[0].Bytes;
+        EXPECT_THAT(studio.Shot().At(4, 4), isWhole ? IsRgb(0, 255, 0) : IsRgb(0, 0, 255));
+        EXPECT_EQ(errors.Count(), isWhole ? 0 : 1);
+    }
 }
 
 TEST(Rendering, ATrailNarrowsBreaksAndWearsAway) {
