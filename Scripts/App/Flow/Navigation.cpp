@@ -218,6 +218,7 @@ void GameFlow::ShowSplash() {
     splash.OnGong.Subscribe(*this, [strike](float late) { strike(SoundId::Gong, late); });
     splash.OnTitle.Subscribe(*this, [strike](float late) { strike(SoundId::DrumLow, late); });
     splash.AttachTo(Scene().System<Engine::UI::Panel>().Root());
+    splash.Play(!MustLearn());
 }
 
 bool GameFlow::IsSplashShown() const {
