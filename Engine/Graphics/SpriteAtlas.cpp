@@ -46,9 +46,10 @@ bool SpriteAtlas::MakeRoomIfFull() {
         return false;
     if (!std::exchange(_wasEmptied, true))
         _packer.Reset(_packer.Pages());
-    else if (_packer.Pages() < MostPages)
+    else if (_packer.Pages() < MostPages) {
         Allocate(_packer.Pages() + PagesPerGrowth);
-    else
+        Log::Info("The sprite atlas takes {} pages, for a frame that needed more.", _packer.Pages());
+    } else
         return false; // even the largest atlas cannot hold this frame: show what did fit
     return true;
 }

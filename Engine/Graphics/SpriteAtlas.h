@@ -18,13 +18,13 @@ struct AtlasRegion {
 };
 
 /// One texture array that holds every picture being shown, so that any run of sprites is a single draw. Its size
-/// follows what is shown, not the screen: a frame draws its pictures at the detail that the screen calls for, so a
-/// taller screen fills its pages with fewer of them. Pictures come in when first wanted, in the place of those that
-/// were drawn longest ago.
+/// follows what is shown, not the screen's height: a scene asks for the room it needs, and a frame whose pictures do
+/// not fit, at the detail that the screen calls for, grows it. Pictures come in when first wanted, in the place of
+/// those that were drawn longest ago.
 class SpriteAtlas {
 public:
     /// Room for every picture of a night or a menu, their animations' frames included, in a frame's time.
-    static constexpr std::size_t UsualPages = 5;
+    static constexpr std::size_t UsualPages = 4;
 
     explicit SpriteAtlas(Gpu& gpu);
 
