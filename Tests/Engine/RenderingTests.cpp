@@ -131,33 +131,35 @@ TEST(Rendering, ATileIsBorderedByItsOppositeEdge) {
     }
 }
 
+/// So large that each takes a page of the atlas, side by side, each in a shade of red of its own. `sprites` must
+/// outlive the studio.
+void AddPageSizedSprites(Studio& studio, std::deque<Sprite>& sprites, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Pixel color{static_cast<std::uint8_t>(30 * i + 40), 0, 0, 255};
+        studio.AddSprite(sprites.emplace_back("large", Image(520, 520, color), Vec2(0, 0), 1.0f), {8 * i, 0});
+    }
+}
+
+void ExpectPageSizedSprites(const Image& shot, int count) {
+    for (int i = 0; i < count; ++i)
+        EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(30 * i + 40, 0, 0)) << i;
+}
+
 TEST(Rendering, TheAtlasMakesRoomWithinTheFrame) {
-    constexpr int Count = 6; // each takes a page of its own
+    constexpr int Count = 6;
     std::deque<Sprite> sprites;
     Studio studio;
-    for (int i = 0; i < Count; ++i) {
-        const Pixel color{static_cast<std::uint8_t>(40 * i + 40), 0, 0, 255};
-        const Sprite& sprite = sprites.emplace_back("large", Image(520, 520, color), Vec2(0, 0), 1.0f);
-        studio.AddSprite(sprite, {8 * i, 0});
-    }
-    const Image shot = studio.Shot();
-    for (int i = 0; i < Count; ++i)
-        EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(40 * i + 40, 0, 0));
+    AddPageSizedSprites(studio, sprites, Count);
+    ExpectPageSizedSprites(studio.Shot(), Count);
 }
 
 TEST(Rendering, TheAtlasTakesTheRoomThatTheSceneAsksForAndGivesItBack) {
-    constexpr int Count = SpriteAtlas::UsualPages + 1; // each takes a page of its own
+    constexpr int Count = SpriteAtlas::UsualPages + 1;
     std::deque<Sprite> sprites;
     Studio studio;
-    for (int i = 0; i < Count; ++i) {
-        const Pixel color{static_cast<std::uint8_t>(30 * i + 40), 0, 0, 255};
-        const Sprite& sprite = sprites.emplace_back("large", Image(520, 520, color), Vec2(0, 0), 1.0f);
-        studio.AddSprite(sprite, {8 * i, 0});
-    }
+    AddPageSizedSprites(studio, sprites, Count);
     const auto drawsInOneGo = [&] {
-        const Image shot = studio.Shot();
-        for (int i = 0; i < Count; ++i)
-            EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(30 * i + 40, 0, 0)) << i;
+        ExpectPageSizedSprites(studio.Shot(), Count);
         return studio.Renderer().Stats().DrawCalls == 1;
     };
 
