@@ -24,7 +24,7 @@ constexpr float FadeSeconds = 0.8f;
 constexpr float SkyHeight = 9;
 constexpr float DescentSeconds = 4.2f;
 
-/// Room in the sprite atlas for every frame of every dancer, and for the square, taken while the map hides the stage.
+/// Room in the sprite atlas for every frame of every dancer, and for the square.
 constexpr std::size_t StageAtlasPages = 14;
 
 float IntensityOf(const FestivalMoment& moment) {
@@ -67,7 +67,6 @@ Engine::UI::View& FestivalShow::Begin(const FestivalCast& cast, Core::DrumConduc
     _captions = FestivalCaptions::For(cast);
 
     TakeCamera(stageCamera);
-    Scene().System<RenderSettings>().AtlasPages = StageAtlasPages;
     _stage = std::make_unique<FestivalStage>(Object().CreateChild("Grande place").SetPosition(StagePlace),
                                              FestivalArt::Load(Scene().Assets()), cast, StageFrame::For(stageCamera));
 
@@ -100,6 +99,8 @@ void FestivalShow::JumpTo(float seconds) {
 }
 
 void FestivalShow::Update() {
+    if (_time > 0) // once the opening's black is on the screen, which hides the stall
+        Scene().System<RenderSettings>().AtlasPages = StageAtlasPages;
     const float delta = std::min(Time().Delta(), MaxStepSeconds);
     _time += delta;
     if (_time >= FestivalProgramme::Duration()) {

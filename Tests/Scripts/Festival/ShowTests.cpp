@@ -148,8 +148,8 @@ TEST_F(Show, PlaysItsWholeProgrammeThenGivesTheCameraBack) {
 TEST_F(Show, ClosesOnceAndLeavesTheDrumPlaying) {
     const std::size_t& atlasPages = Scene().System<Engine::RenderSettings>().AtlasPages;
     Open();
-    EXPECT_GT(atlasPages, Engine::SpriteAtlas::UsualPages) << "room for the stage, while the map hides it";
     Play(FestivalAct::Road, 0, 1);
+    EXPECT_GT(atlasPages, Engine::SpriteAtlas::UsualPages) << "room for the stage, taken behind the opening";
     FestivalShow& show = *Running;
     show.Close();
     show.Close();
