@@ -1,7 +1,5 @@
 #include "Engine/Graphics/CellLoader.h"
 
-#include "Engine/Base/FileDescriptor.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 #include <zstd.h>
@@ -14,6 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t PaletteBytes = AtlasCell::PaletteSize * sizeof(Pixel);
+/// Of the packed cell, read from the sheet at a time.
+constexpr std::size_t PackedChunk = 64 * 1024;
 
 /// The start of a buffer that only ever grows.
 template <typename T>
@@ -26,8 +26,9 @@ std::span<T> Room(std::vector<T>& buffer, std::size_t count) {
 
 CellLoader::CellLoader() : _decompressor(ZSTD_createDCtx(), ZSTD_freeDCtx) {}
 
-void CellLoader::Reserve(PixelSize picture, std::size_t texelsPerRead) {
-    Room(_stored, PaletteBytes + AtlasCell::TexelCount(picture));
+void CellLoader::Reserve(std::size_t texelsPerRead) {
+    Room(_packed, PackedChunk);
+    Room(_indexes, texelsPerRead);
     Room(_colored, texelsPerRead);
 }
 
@@ -36,10 +37,13 @@ void CellLoader::Load(const Sprite& sprite, AtlasCell::Detail detail) {
         throw std::runtime_error("the picture is empty");
     _texelsRead = 0;
     _made.clear();
-    if (sprite.Source().Sheet.empty())
+    _sheet.reset();
+    if (sprite.Source().Sheet.empty()) {
         _made = AtlasCell::Make(sprite.Pixels(), {}, detail);
-    else
-        Unpack(sprite.Source(), detail);
+        _texelCount = _made.size();
+    } else {
+        StartUnpacking(sprite.Source(), detail);
+    }
 }
 
 std::span<const Pixel> CellLoader::Read(std::size_t count) {
@@ -47,26 +51,71 @@ std::span<const Pixel> CellLoader::Read(std::size_t count) {
     if (!_made.empty())
         return std::span(_made).subspan(first, count);
 
-    std::array<Pixel, AtlasCell::PaletteSize> palette;
-    std::copy_n(_stored.begin(), PaletteBytes, reinterpret_cast<std::uint8_t*>(palette.data()));
+    const std::span indexes = Room(_indexes, count);
+    Unpack(indexes);
+    if (_texelsRead == _texelCount)
+        EndUnpacking();
     const std::span texels = Room(_colored, count);
-    std::ranges::transform(std::span(_stored).subspan(PaletteBytes + first, count), texels.begin(),
-                           [&palette](std::uint8_t color) { return palette[color]; });
+    std::ranges::transform(indexes, texels.begin(), [this](std::uint8_t color) { return _palette[color]; });
     return texels;
 }
 
-void CellLoader::Unpack(const Sprite::Baked& baked, AtlasCell::Detail detail) {
+void CellLoader::StartUnpacking(const Sprite::Baked& baked, AtlasCell::Detail detail) {
     const auto index = static_cast<std::size_t>(detail);
-    const std::size_t offset = baked.Offsets[index];
-    const std::span packed = Room(_packed, baked.Offsets[index + 1] - offset);
-    const std::span stored =
-        Room(_stored, PaletteBytes + AtlasCell::TexelCount(AtlasCell::Reduced(baked.Size, detail)));
+    _sheetPath = baked.Sheet;
+    _sheet.emplace(open(baked.Sheet.c_str(), O_RDONLY | O_CLOEXEC));
+    if (_sheet->Number() < 0)
+        Fail();
+    _packedAt = baked.Offsets[index];
+    _packedEnd = baked.Offsets[index + 1];
+    _packedRead = _packedHeld = 0;
+    _isFrameDone = false;
+    _texelCount = AtlasCell::TexelCount(AtlasCell::Reduced(baked.Size, detail));
+    ZSTD_DCtx_reset(_decompressor.get(), ZSTD_reset_session_only);
+    Unpack({reinterpret_cast<std::uint8_t*>(_palette.data()), PaletteBytes});
+}
 
-    const FileDescriptor sheet(open(baked.Sheet.c_str(), O_RDONLY | O_CLOEXEC));
-    if (pread(sheet.Number(), packed.data(), packed.size(), static_cast<off_t>(offset)) != std::ssize(packed) ||
-        ZSTD_decompressDCtx(_decompressor.get(), stored.data(), stored.size(), packed.data(), packed.size()) !=
-            stored.size())
-        throw std::runtime_error(baked.Sheet.string() + " is missing or damaged");
+void CellLoader::Unpack(std::span<std::uint8_t> into) {
+    ZSTD_outBuffer out{into.data(), into.size(), 0};
+    while (out.pos < out.size) {
+        if (_isFrameDone)
+            Fail(); // the cell is shorter than its size says
+        Decompress(out);
+    }
+}
+
+/// Reads past the cell's last texel, which must be the end of what was packed.
+void CellLoader::EndUnpacking() {
+    std::uint8_t beyond = 0;
+    while (!_isFrameDone) {
+        ZSTD_outBuffer out{&beyond, 1, 0};
+        Decompress(out);
+        if (out.pos > 0)
+            Fail();
+    }
+    _sheet.reset();
+}
+
+void CellLoader::Decompress(ZSTD_outBuffer& out) {
+    if (_packedRead == _packedHeld) {
+        const std::span chunk = Room(_packed, std::min(PackedChunk, _packedEnd - _packedAt));
+        if (chunk.empty() ||
+            pread(_sheet->Number(), chunk.data(), chunk.size(), static_cast<off_t>(_packedAt)) != std::ssize(chunk))
+            Fail();
+        _packedAt += chunk.size();
+        _packedRead = 0;
+        _packedHeld = chunk.size();
+    }
+    ZSTD_inBuffer in{_packed.data(), _packedHeld, _packedRead};
+    const std::size_t hint = ZSTD_decompressStream(_decompressor.get(), &out, &in);
+    if (ZSTD_isError(hint))
+        Fail();
+    _packedRead = in.pos;
+    _isFrameDone = hint == 0;
+}
+
+void CellLoader::Fail() const {
+    throw std::runtime_error(_sheetPath.string() + " is missing or damaged");
 }
 
 }

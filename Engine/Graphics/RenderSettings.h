@@ -3,6 +3,8 @@
 #include "Engine/Base/Color.h"
 #include "Engine/Graphics/DrawPass.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 class JsonMapper;
@@ -32,6 +34,11 @@ struct RenderSettings {
     Color Veil{0, 0, 0, 0};
     Engine::Bloom Bloom;
     Engine::Vignette Vignette;
+
+    /// The room that the scene's pictures need in the sprite atlas, in pages of 1024 x 1024; 0 for the engine's few,
+    /// which hold a night or a menu. A change stalls a frame and empties the atlas, so a scene that is about to show
+    /// many pictures asks for its room where the stall is not seen, and gives it back as it ends.
+    std::size_t AtlasPages = 0;
 
     /// Takes the camera's picture to the screen. Without one the camera draws straight onto the screen.
     std::shared_ptr<RenderFeature> Finish;

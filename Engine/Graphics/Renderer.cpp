@@ -28,11 +28,12 @@ void Renderer::Draw(Scene& scene, PixelSize screenSize) {
 
     const Camera* camera = Camera::Main(scene);
     const bool showsWorld = camera != nullptr && camera->IsActive();
-    // What only the world needs waits for it, so that an interface alone makes a quick first picture.
-    if (showsWorld) {
+    // What only the world needs waits for it, so that an interface alone makes a quick first picture. A scene that
+    // asks for more room has it at once, even while its world is hidden.
+    if (showsWorld)
         Follow(_finish, settings.Finish);
-        _atlas.GrowFor(screenSize);
-    }
+    if (showsWorld || settings.AtlasPages != 0)
+        _atlas.Fit(settings.AtlasPages);
     _atlas.BeginFrame();
     do {
         if (showsWorld) {

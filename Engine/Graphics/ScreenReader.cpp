@@ -52,11 +52,15 @@ void ScreenReader::Start(Read& read, const RenderTarget& screen) {
     _shrink->Use().Set("source", screen.Contents(), 0).Set("reach", reach.x, reach.y, 0, 0);
     _gpu.DrawFullScreen();
 
-    if (read.Buffer.Get() == 0)
-        read.Buffer = GpuName(GpuName::Kind::Buffer);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, read.Buffer.Get());
+    if (_spares.empty()) {
+        read.Buffer = {GpuName(GpuName::Kind::Buffer)};
+    } else {
+        read.Buffer = std::move(_spares.back());
+        _spares.pop_back();
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, read.Buffer.Name.Get());
     const std::size_t bytes = read.Size.Area() * sizeof(Pixel);
-    if (std::exchange(read.BufferBytes, bytes) != bytes)
+    if (std::exchange(read.Buffer.Bytes, bytes) != bytes)
         glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_READ);
     glReadPixels(0, 0, read.Size.Width, read.Size.Height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
@@ -68,10 +72,10 @@ void ScreenReader::Finish(Read& read, bool succeeded) {
     {
         const Gpu::DriverTime driver(_gpu);
         glDeleteSync(static_cast<GLsync>(std::exchange(read.Fence, nullptr)));
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, read.Buffer.Get());
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, read.Buffer.Name.Get());
         if (succeeded)
             pixels =
-                glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(read.BufferBytes), GL_MAP_READ_BIT);
+                glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(read.Buffer.Bytes), GL_MAP_READ_BIT);
     }
     try {
         if (const Completion complete = std::exchange(read.Complete, nullptr); read.Requester.IsAlive())
@@ -82,6 +86,7 @@ void ScreenReader::Finish(Read& read, bool succeeded) {
     if (pixels != nullptr)
         glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    _spares.push_back(std::exchange(read.Buffer, {}));
 }
 
 }

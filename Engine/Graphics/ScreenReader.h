@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ public:
 
     static constexpr std::size_t MostInFlight = 6;
 
-    explicit ScreenReader(Gpu& gpu) : _gpu(gpu) {}
+    explicit ScreenReader(Gpu& gpu) : _gpu(gpu) { _spares.reserve(MostInFlight); }
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
     ~ScreenReader();
@@ -32,13 +33,19 @@ public:
     void Capture(const RenderTarget& screen);
 
 private:
+    /// Where the device puts a read's pixels. It goes back to the spares once they have been delivered, so that there
+    /// are only as many as there were reads under way at once.
+    struct PackBuffer {
+        GpuName Name;
+        std::size_t Bytes = 0;
+    };
+
     struct Read {
         PixelSize Size;
         LifeSign Requester;
         Completion Complete;
-        GpuName Buffer;
-        std::size_t BufferBytes = 0;
-        void* Fence = nullptr; // set once the read has started
+        PackBuffer Buffer;     // from the start of the read
+        void* Fence = nullptr; // likewise
     };
 
     Read& Queued(std::size_t index) { return _reads[(_oldest + index) % _reads.size()]; }
@@ -49,6 +56,7 @@ private:
     std::optional<Shader> _shrink; // compiled by the first read
     RenderTarget _small;
     std::array<Read, MostInFlight> _reads;
+    std::vector<PackBuffer> _spares;
     std::size_t _oldest = 0;
     std::size_t _count = 0;
 };

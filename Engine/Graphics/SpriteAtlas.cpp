@@ -12,21 +12,11 @@ namespace {
 constexpr int PageSide = ShelfPacker::PageSide;
 
 // A page takes 5.6 MB with its mip levels.
-constexpr std::size_t FewestPages = 3;
-constexpr std::size_t MostUsualPages = 24;
 constexpr std::size_t MostPages = 64;
 constexpr std::size_t PagesPerGrowth = 3;
 
-/// Enough for a crowded scene with every frame of its animations; short of that, each is loaded again as it comes
-/// round. Pictures come in two details only, so the need follows the screen's height more nearly than its area.
-constexpr int ScreenRowsPerPage = 82;
-
 /// A large picture goes to the device a strip at a time, so that it is never whole in memory beside the atlas.
 constexpr int StripRows = 256;
-
-std::size_t PagesFor(PixelSize screen) {
-    return std::clamp(static_cast<std::size_t>(screen.Height / ScreenRowsPerPage), FewestPages, MostUsualPages);
-}
 
 std::uint16_t Coordinate(int texel) {
     return static_cast<std::uint16_t>((texel * 65535 + PageSide / 2) / PageSide);
@@ -38,11 +28,12 @@ SpriteAtlas::SpriteAtlas(Gpu& gpu) : _gpu(gpu) {
     Allocate(1);
 }
 
-void SpriteAtlas::GrowFor(PixelSize screen) {
-    if (const std::size_t pages = PagesFor(screen); pages > _packer.Pages()) {
-        Allocate(pages);
-        _loader.Reserve({PageSide, PageSide}, PixelSize{PageSide, StripRows}.Area());
-    }
+void SpriteAtlas::Fit(std::size_t pages) {
+    pages = std::clamp(pages == 0 ? UsualPages : pages, std::size_t{1}, MostPages);
+    if (std::exchange(_asked, pages) == pages)
+        return;
+    Allocate(pages);
+    _loader.Reserve(PixelSize{PageSide, StripRows}.Area());
 }
 
 void SpriteAtlas::BeginFrame() {
@@ -55,9 +46,10 @@ bool SpriteAtlas::MakeRoomIfFull() {
         return false;
     if (!std::exchange(_wasEmptied, true))
         _packer.Reset(_packer.Pages());
-    else if (_packer.Pages() < MostPages)
+    else if (_packer.Pages() < MostPages) {
         Allocate(_packer.Pages() + PagesPerGrowth);
-    else
+        Log::Info("The sprite atlas takes {} pages, for a frame that needed more.", _packer.Pages());
+    } else
         return false; // even the largest atlas cannot hold this frame: show what did fit
     return true;
 }
@@ -111,6 +103,8 @@ void SpriteAtlas::Allocate(std::size_t pages) {
     _texture = {}; // first, so that the two are never in memory together
     _texture = Texture::Array(PageSide, static_cast<int>(pages), AtlasCell::MipLevels);
     _packer.Reset(pages);
+    for (Slot& slot : _slots)
+        slot.Spot.reset(); // which may be on a page that is gone
 }
 
 }

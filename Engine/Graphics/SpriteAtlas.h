@@ -18,14 +18,22 @@ struct AtlasRegion {
 };
 
 /// One texture array that holds every picture being shown, so that any run of sprites is a single draw. Its size
-/// follows the screen's. Pictures come in when first wanted, in the place of those that were drawn longest ago.
+/// follows what is shown, not the screen's height: a scene asks for the room it needs, and a frame whose pictures do
+/// not fit, at the detail that the screen calls for, grows it. Pictures come in when first wanted, in the place of
+/// those that were drawn longest ago.
 class SpriteAtlas {
 public:
+    /// Room for every picture of a night or a menu, their animations' frames included, in a frame's time.
+    static constexpr std::size_t UsualPages = 4;
+
     explicit SpriteAtlas(Gpu& gpu);
 
-    /// Takes the size that a world on that screen calls for, if it is smaller: it starts with one page. That is slow,
-    /// and empties it.
-    void GrowFor(PixelSize screen);
+    std::size_t Pages() const { return _packer.Pages(); }
+
+    /// Takes the room that a world asks for (0 for the usual), when it is not what was last asked: that is slow, and
+    /// empties the atlas. It starts with one page, for an interface alone. The room that a frame of its own needed
+    /// beyond what was asked is kept until the next request.
+    void Fit(std::size_t pages);
     void BeginFrame();
 
     /// Null when the sprite cannot be drawn. The place holds for this frame only, and the pointer until the next call.
@@ -64,6 +72,7 @@ private:
     ShelfPacker _packer;
     CellLoader _loader;
     std::vector<Slot> _slots;
+    std::size_t _asked = 0; // none until the world is first drawn
     bool _isFull = false;
     bool _wasEmptied = false; // in this frame
 };

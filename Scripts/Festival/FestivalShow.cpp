@@ -1,6 +1,7 @@
 #include "Scripts/Festival/FestivalShow.h"
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RenderSettings.h"
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Core/DrumConductor.h"
 #include "Scripts/Core/Music/RhythmLibrary.h"
@@ -22,6 +23,9 @@ constexpr float FadeSeconds = 0.8f;
 // The camera waits in the sky behind the map, then comes down to the square.
 constexpr float SkyHeight = 9;
 constexpr float DescentSeconds = 4.2f;
+
+/// Room in the sprite atlas for every frame of every dancer, and for the square.
+constexpr std::size_t StageAtlasPages = 14;
 
 float IntensityOf(const FestivalMoment& moment) {
     switch (moment.Act()) {
@@ -85,6 +89,7 @@ void FestivalShow::Close() {
     }
     if (_framing)
         _framing->SetEnabled(true); // which brings the camera back to the village
+    Scene().System<RenderSettings>().AtlasPages = 0;
     Object().Destroy();
     OnFinished.Raise();
 }
@@ -94,6 +99,8 @@ void FestivalShow::JumpTo(float seconds) {
 }
 
 void FestivalShow::Update() {
+    if (_time > 0) // once the opening's black is on the screen, which hides the stall
+        Scene().System<RenderSettings>().AtlasPages = StageAtlasPages;
     const float delta = std::min(Time().Delta(), MaxStepSeconds);
     _time += delta;
     if (_time >= FestivalProgramme::Duration()) {

@@ -1,8 +1,14 @@
+#include "Engine/Base/Files.h"
+#include "Engine/Base/TemporaryFolder.h"
 #include "Engine/Graphics/Lights.h"
+#include "Engine/Graphics/RenderSettings.h"
+#include "Engine/Graphics/SpriteAtlas.h"
 #include "Engine/Graphics/TrailRenderer.h"
 #include "Engine/Host/Window.h"
 #include "Tests/Support/LogWatch.h"
 #include "Tests/Support/Studio.h"
+
+#include <zstd.h>
 
 namespace Tests {
 
@@ -125,18 +131,43 @@ TEST(Rendering, ATileIsBorderedByItsOppositeEdge) {
     }
 }
 
+/// So large that each takes a page of the atlas, side by side, each in a shade of red of its own. `sprites` must
+/// outlive the studio.
+void AddPageSizedSprites(Studio& studio, std::deque<Sprite>& sprites, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Pixel color{static_cast<std::uint8_t>(30 * i + 40), 0, 0, 255};
+        studio.AddSprite(sprites.emplace_back("large", Image(520, 520, color), Vec2(0, 0), 1.0f), {8 * i, 0});
+    }
+}
+
+void ExpectPageSizedSprites(const Image& shot, int count) {
+    for (int i = 0; i < count; ++i)
+        EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(30 * i + 40, 0, 0)) << i;
+}
+
 TEST(Rendering, TheAtlasMakesRoomWithinTheFrame) {
-    constexpr int Count = 6; // each takes a page of its own
+    constexpr int Count = 6;
     std::deque<Sprite> sprites;
     Studio studio;
-    for (int i = 0; i < Count; ++i) {
-        const Pixel color{static_cast<std::uint8_t>(40 * i + 40), 0, 0, 255};
-        const Sprite& sprite = sprites.emplace_back("large", Image(520, 520, color), Vec2(0, 0), 1.0f);
-        studio.AddSprite(sprite, {8 * i, 0});
-    }
-    const Image shot = studio.Shot();
-    for (int i = 0; i < Count; ++i)
-        EXPECT_THAT(shot.At(8 * i + 4, 8), IsRgb(40 * i + 40, 0, 0));
+    AddPageSizedSprites(studio, sprites, Count);
+    ExpectPageSizedSprites(studio.Shot(), Count);
+}
+
+TEST(Rendering, TheAtlasTakesTheRoomThatTheSceneAsksForAndGivesItBack) {
+    constexpr int Count = SpriteAtlas::UsualPages + 1;
+    std::deque<Sprite> sprites;
+    Studio studio;
+    AddPageSizedSprites(studio, sprites, Count);
+    const auto drawsInOneGo = [&] {
+        ExpectPageSizedSprites(studio.Shot(), Count);
+        return studio.Renderer().Stats().DrawCalls == 1;
+    };
+
+    studio.Scene().System<RenderSettings>().AtlasPages = Count;
+    EXPECT_TRUE(drawsInOneGo()) << "the room was there from the first frame";
+    studio.Scene().System<RenderSettings>().AtlasPages = 0;
+    EXPECT_FALSE(drawsInOneGo()) << "the room was given back";
+    EXPECT_TRUE(drawsInOneGo()) << "what the frame needed beyond the usual is kept";
 }
 
 TEST(Rendering, PicturesMakeWayForOthersAndComeBack) {
@@ -187,15 +218,42 @@ TEST(Rendering, BakedArtIsNamedInDataAndDrawn) {
         ASSERT_GT(pixel.R, pixel.B) << "the background shows between two tiles";
 }
 
-TEST(Rendering, ADamagedSheetIsReportedOnceAndSkipped) {
-    const Sprite lost("lost", Sprite::Baked{"nowhere.sheet", {0, 10, 20}, {8, 8}}, {0, 0}, 1);
-    const LogWatch errors("nowhere.sheet");
-    Studio studio;
-    studio.AddBlock({0, 0, 64, 64}, Green);
-    studio.AddSprite(lost, {0, 0});
-    studio.Frames(2);
-    EXPECT_THAT(studio.Shot().At(4, 4), IsRgb(0, 255, 0));
-    EXPECT_EQ(errors.Count(), 1);
+TEST(Rendering, ASheetThatIsMissingOrDamagedIsReportedOnceAndSkipped) {
+    constexpr PixelSize Size{8, 8};
+    // A whole cell is its palette, then an index for each texel of every level: all of them green.
+    const auto packed = [&](std::ptrdiff_t beyondTheCell) {
+        std::vector<Pixel> palette(AtlasCell::PaletteSize);
+        palette[0] = {0, 255, 0, 255};
+        std::string plain(reinterpret_cast<const char*>(palette.data()), palette.size() * sizeof(Pixel));
+        plain.resize(plain.size() + AtlasCell::TexelCount(Size) + beyondTheCell, '\0');
+        std::string bytes(ZSTD_compressBound(plain.size()), '\0');
+        bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), plain.data(), plain.size(), 1));
+        return bytes;
+    };
+    const struct {
+        const char* Name;
+        std::optional<std::string> Bytes;
+    } sheets[] = {
+        {"whole", packed(0)},  {"missing", std::nullopt}, {"unpacked", std::string(500, 'x')},
+        {"short", packed(-1)}, {"long", packed(1)},
+    };
+    const TemporaryFolder folder;
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.Name);
+        const std::filesystem::path path = folder / fmt::format("{}.sheet", sheet.Name);
+        if (sheet.Bytes)
+            Files::Write(path, *sheet.Bytes);
+        const std::size_t end = sheet.Bytes ? sheet.Bytes->size() : 10;
+        const Sprite sprite(sheet.Name, Sprite::Baked{path, {0, end, end}, Size}, {0, 0}, 1);
+        const LogWatch errors(path.filename().string());
+        Studio studio;
+        studio.AddBlock({0, 0, 64, 64}, Blue);
+        studio.AddSprite(sprite, {0, 0});
+        studio.Frames(2);
+        const bool isWhole = sheet.Bytes == sheets[0].Bytes;
+        EXPECT_THAT(studio.Shot().At(4, 4), isWhole ? IsRgb(0, 255, 0) : IsRgb(0, 0, 255));
+        EXPECT_EQ(errors.Count(), isWhole ? 0 : 1);
+    }
 }
 
 TEST(Rendering, ATrailNarrowsBreaksAndWearsAway) {

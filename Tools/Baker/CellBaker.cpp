@@ -10,6 +10,7 @@
 
 #include <array>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace Baker {
@@ -17,6 +18,8 @@ namespace Baker {
 namespace {
 
 constexpr int CompressionLevel = 3;
+/// The game unpacks a cell as it goes to the atlas, keeping only this much of it behind: 128 KiB.
+constexpr int WindowLog = 17;
 
 std::string Read(const std::filesystem::path& file) {
     std::ostringstream bytes;
@@ -37,8 +40,11 @@ void Rasterise(const std::filesystem::path& svg, const std::filesystem::path& pn
 }
 
 std::string Compress(std::span<const std::uint8_t> bytes) {
+    const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> compressor(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_compressionLevel, CompressionLevel);
+    ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_windowLog, WindowLog);
     std::string packed(ZSTD_compressBound(bytes.size()), '\0');
-    const std::size_t size = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), CompressionLevel);
+    const std::size_t size = ZSTD_compress2(compressor.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
     if (ZSTD_isError(size) != 0)
         throw std::runtime_error(ZSTD_getErrorName(size));
     packed.resize(size);

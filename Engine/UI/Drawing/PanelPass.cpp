@@ -43,6 +43,14 @@ PanelPass::PanelPass(Panel& panel, const DrawContext& context)
 void PanelPass::Draw(const RenderSettings&) {
     if (_panel.Root().Children().empty())
         return;
+    if (!_glyphs) {
+        // The glyphs that the panel knows are in the texture of a pass before this one, if any.
+        const Gpu::DriverTime driver(_context.Gpu);
+        _glyphs = Texture::Flat({GlyphAtlas::Side, GlyphAtlas::Side}, TextureFormat::Coverage);
+        ClearGlyphs();
+        if (_panel._canvas)
+            _panel._canvas->Glyphs().Clear();
+    }
     const DrawList& list = _panel.BuildDrawList();
     if (list.Indices.empty())
         return;
@@ -59,18 +67,23 @@ void PanelPass::Draw(const RenderSettings&) {
     }
 }
 
-void PanelPass::UploadGlyphs(GlyphAtlas& glyphs) {
+/// So that nothing but coverage is ever read from the texture, a strip at a time.
+void PanelPass::ClearGlyphs() {
     constexpr int Side = GlyphAtlas::Side;
-    GlyphAtlas::Rows rows = glyphs.TakeChangedRows();
-    if (!_glyphs) {
-        _glyphs = Texture::Flat({Side, Side}, TextureFormat::Coverage);
-        rows = {0, Side};
-    }
-    if (rows.First >= rows.End)
-        return;
+    constexpr int StripRows = 64;
+    const std::vector<std::uint8_t> blank(std::size_t{Side} * StripRows);
     _glyphs->Bind(0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, Side, rows.End - rows.First, GL_RED, GL_UNSIGNED_BYTE,
-                    glyphs.Pixels() + std::ptrdiff_t{rows.First} * Side);
+    for (int row = 0; row < Side; row += StripRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Side, StripRows, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+}
+
+void PanelPass::UploadGlyphs(GlyphAtlas& glyphs) {
+    _glyphs->Bind(0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1); // a glyph's rows are as wide as it is
+    for (const GlyphAtlas::NewGlyph& glyph : glyphs.TakeNewGlyphs())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, glyph.Left, glyph.Top, glyph.Width, glyph.Height, GL_RED, GL_UNSIGNED_BYTE,
+                        glyph.Coverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void PanelPass::GatherBatches(const DrawList& list) {

@@ -20,6 +20,7 @@ public:
     void Draw(const RenderSettings& settings) override;
 
 private:
+    void ClearGlyphs();
     void UploadGlyphs(GlyphAtlas& glyphs);
     /// Fills `_vertices` and `_batches`. Pictures share the atlas, so a run of them becomes one batch.
     void GatherBatches(const DrawList& list);

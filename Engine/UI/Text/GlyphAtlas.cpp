@@ -11,7 +11,7 @@ constexpr int ShelfStep = 4;
 
 }
 
-GlyphAtlas::GlyphAtlas(Fonts& fonts) : _fonts(fonts), _pixels(static_cast<std::size_t>(Side) * Side) {
+GlyphAtlas::GlyphAtlas(Fonts& fonts) : _fonts(fonts) {
     Clear();
 }
 
@@ -19,6 +19,8 @@ void GlyphAtlas::Clear() {
     _entries.clear();
     _shelves.clear();
     _isFull = false;
+    _new.clear();
+    _newCoverage.clear();
     Store({.Width = 2, .Height = 2, .Coverage = {255, 255, 255, 255}});
 }
 
@@ -29,8 +31,19 @@ GlyphAtlas::Entry GlyphAtlas::Find(const GlyphRequest& request) {
     return _entries[request] = _bitmap.Width > 0 ? Store(_bitmap) : Entry{};
 }
 
-GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() {
-    return std::exchange(_changed, {});
+std::span<const GlyphAtlas::NewGlyph> GlyphAtlas::TakeNewGlyphs() {
+    // The coverage is pointed at only now, as its buffer may have moved while it grew.
+    _taken.clear();
+    std::size_t offset = 0;
+    for (const NewGlyph& glyph : _new) {
+        const auto bytes = static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height);
+        _taken.push_back(glyph);
+        _taken.back().Coverage = std::span(_newCoverage).subspan(offset, bytes);
+        offset += bytes;
+    }
+    _new.clear();
+    _newCoverage.clear();
+    return _taken;
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
@@ -49,10 +62,9 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
         return {};
     }
     const int left = std::exchange(shelf->Used, shelf->Used + bitmap.Width);
-    for (std::ptrdiff_t row = 0; row < bitmap.Height; ++row)
-        std::copy_n(bitmap.Coverage.begin() + row * bitmap.Width, bitmap.Width,
-                    _pixels.begin() + (shelf->Top + row) * Side + left);
-    _changed = {std::min(_changed.First, shelf->Top), std::max(_changed.End, shelf->Top + bitmap.Height)};
+    _new.push_back({left, shelf->Top, bitmap.Width, bitmap.Height, {}});
+    _newCoverage.insert(_newCoverage.end(), bitmap.Coverage.begin(),
+                        bitmap.Coverage.begin() + std::ptrdiff_t{bitmap.Width} * bitmap.Height);
 
     // The quad stops halfway through the glyph's empty margin, where filtering cannot reach its neighbours.
     const Vec2 size(bitmap.Width, bitmap.Height);

@@ -4,10 +4,12 @@
 #include "Engine/UI/Text/Fonts.h"
 
 #include <map>
+#include <span>
 
 namespace Engine::UI {
 
-/// The coverage of every glyph drawn lately, each rasterised at the very size at which it is shown.
+/// Where the coverage of every glyph drawn lately lies, each rasterised at the very size at which it is shown. The
+/// coverage itself is only on the graphics device; this keeps what has not gone there yet.
 class GlyphAtlas {
 public:
     static constexpr int Side = 1024;
@@ -19,9 +21,10 @@ public:
         Rect Uv;
     };
 
-    /// Rows `first` to `end` (excluded) of the picture.
-    struct Rows {
-        int First = Side, End = 0;
+    /// A glyph stored since the last upload, in texels from the atlas's first row.
+    struct NewGlyph {
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+        std::span<const std::uint8_t> Coverage; ///< Row after row.
     };
 
     explicit GlyphAtlas(Fonts& fonts);
@@ -31,9 +34,9 @@ public:
     bool IsFull() const { return _isFull; }
     void Clear();
 
-    const std::uint8_t* Pixels() const { return _pixels.data(); }
-    /// The rows written since the last call.
-    Rows TakeChangedRows();
+    /// The glyphs stored since the last call, for the graphics device's copy of the atlas: there is no other. Valid
+    /// until the next change.
+    std::span<const NewGlyph> TakeNewGlyphs();
 
 private:
     struct Shelf {
@@ -46,9 +49,10 @@ private:
     Fonts& _fonts;
     std::map<GlyphRequest, Entry> _entries;
     std::vector<Shelf> _shelves;
-    std::vector<std::uint8_t> _pixels;
     GlyphBitmap _bitmap;
-    Rows _changed;
+    std::vector<NewGlyph> _new;
+    std::vector<std::uint8_t> _newCoverage;
+    std::vector<NewGlyph> _taken;
     bool _isFull = false;
 };
 

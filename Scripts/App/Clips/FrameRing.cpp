@@ -46,8 +46,11 @@ struct RgbaToI420 {
 }
 
 // The frames are zeroed so that the system hands their pages over now, rather than one frame at a time in the night.
+// Left as the system gives it: a slot's memory is taken by the first frame that is filmed into it, and none is read
+// before it is written.
 FrameRing::FrameRing(Engine::PixelSize size, int capacity)
-    : _size(size), _frames(std::make_unique<std::uint8_t[]>(capacity * I420Bytes(size))), _times(capacity) {}
+    : _size(size), _frames(std::make_unique_for_overwrite<std::uint8_t[]>(capacity * I420Bytes(size))),
+      _times(capacity) {}
 
 void FrameRing::Add(float time, std::span<const Pixel> pixels) {
     const RgbaToI420 job{pixels.data(), Slot(_next).data(), _size.Width, _size.Height};

@@ -41,10 +41,6 @@ TranceClipRecorder::~TranceClipRecorder() {
     EndNight();
 }
 
-void TranceClipRecorder::WarmUp() {
-    _scene.Host().ScreenReadBack()->Request(FittedRing().Size(), *this, [](std::span<const Engine::Pixel>) {});
-}
-
 void TranceClipRecorder::NewRun() {
     _bestDispels = 0;
     _snapshotAt.reset();

@@ -41,9 +41,6 @@ public:
     /// Whether a whole clip of this run can be shared.
     bool HasClip() const { return _hasClip; }
 
-    /// Takes the memory and wakes the read-back ahead of time, so that the first night does not stall on them.
-    void WarmUp();
-
     /// Forgets the best trance and its clip.
     void NewRun();
 

@@ -208,6 +208,7 @@ void GameFlow::ShowSplash() {
     splash.OnGong.Subscribe(*this, [this] { _sound.Play(SoundId::Gong, 1); });
     splash.OnTitle.Subscribe(*this, [this] { _sound.Play(SoundId::DrumLow, 1); });
     splash.AttachTo(Scene().System<Engine::UI::Panel>().Root());
+    splash.Play(!MustLearn());
 }
 
 bool GameFlow::IsSplashShown() const {

@@ -61,16 +61,11 @@ void GameFlow::Start() {
     Engine::Log::Info("[GameFlow] Accueil prêt {:.2f} s après l'ouverture.", Host().Seconds());
 }
 
-/// The first picture is the splash alone, which is quickly drawn. What is slow the first time then happens behind it,
-/// while it holds its opening pose: once it moves, nothing stops it.
+/// The first picture is the splash alone, which is quickly drawn; the village behind it comes with the next.
 Engine::Task<> GameFlow::WarmUp() {
     _camera->SetEnabled(false);
     co_await NextFrame();
     _camera->SetEnabled(true);
-    if (_clips && _profile.Settings.RecordClips)
-        _clips->WarmUp();
-    co_await NextFrame();
-    _ui->Splash->Play(!MustLearn());
 }
 
 void GameFlow::Update() {

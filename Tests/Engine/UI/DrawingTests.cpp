@@ -1,5 +1,7 @@
+#include "Engine/Graphics/RenderSettings.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/UI/Drawing/DrawList.h"
+#include "Engine/UI/Drawing/PanelPass.h"
 #include "Engine/UI/Painter.h"
 #include "Tests/Support/InterfaceStage.h"
 
@@ -112,6 +114,19 @@ TEST_F(InterfaceDrawingTest, TheScreenShowsVeilsPicturesAndTextEvenAfterTheGlyph
     EXPECT_THAT(at({50, 100}), ElementsAre(0, 0, 255)) << "the picture keeps its proportions";
     EXPECT_THAT(at({540, 400}), ElementsAre(255, 255, 255));
     EXPECT_NEAR(at({540, 2000})[0], 188, 1) << "half of white, in linear light";
+}
+
+TEST_F(InterfaceDrawingTest, ANewPassDrawsTheTextThatTheOldOneHadLearnt) {
+    Root.Add().FillParent().Background({0, 0, 1, 1});
+    Root.Add<Label>("I").FontSize(400).Centered().Height(400);
+    const auto isLit = [&] {
+        const Image screen = Stage.Host().Screenshot(Stage.Scene());
+        const Vec2 point = Stage.Panel().ToScreen({540, 200});
+        return screen.At(ToInt(point.x), ToInt(point.y)).R > 200;
+    };
+    ASSERT_TRUE(isLit());
+    Stage.Scene().System<RenderSettings>().Overlay = PanelPass::FeatureFor(Stage.Panel());
+    EXPECT_TRUE(isLit()) << "its glyphs were only in the old pass's texture";
 }
 
 TEST_F(InterfaceDrawingTest, LettersTakeTheirFaceOutlineAndShadowAndPicturesTheirTint) {

@@ -1,4 +1,6 @@
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RenderSettings.h"
+#include "Engine/Graphics/SpriteAtlas.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/Inspector.h"
 #include "Engine/UI/Label.h"
@@ -145,8 +147,10 @@ TEST_F(Show, PlaysItsWholeProgrammeThenGivesTheCameraBack) {
 }
 
 TEST_F(Show, ClosesOnceAndLeavesTheDrumPlaying) {
+    const std::size_t& atlasPages = Scene().System<Engine::RenderSettings>().AtlasPages;
     Open();
     Play(FestivalAct::Road, 0, 1);
+    EXPECT_GT(atlasPages, Engine::SpriteAtlas::UsualPages) << "room for the stage, taken behind the opening";
     FestivalShow& show = *Running;
     show.Close();
     show.Close();
@@ -155,6 +159,7 @@ TEST_F(Show, ClosesOnceAndLeavesTheDrumPlaying) {
     EXPECT_FALSE(Running);
     EXPECT_TRUE(Lens().IsEnabled());
     EXPECT_TRUE(Rig.Drum.IsRunning());
+    EXPECT_EQ(atlasPages, 0u) << "the atlas room is given back";
 }
 
 TEST_F(Show, RepeatsNoCueWhenWoundBack) {

@@ -94,10 +94,11 @@ private:
     double _longestMs = 0;
 };
 
-double PeakMegabytes() {
+/// The most that the process has held in memory so far, the graphics driver's share included, in millions of bytes.
+double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6; // which the system counts in KiB
 }
 
 void MeasureLists(Tour& tour, Engine::JsonMapper& json) {
@@ -191,7 +192,8 @@ void MeasureStalls(Engine::JsonMapper& json) {
     MeasureLists(tour, json);
     MeasureFestival(tour, json);
     MeasureNights(tour, json);
-    Put(json, "peakMemoryMB", Engine::RoundToInt(PeakMegabytes()));
+    // The whole tour's, which the festival sets: the peak of a night alone is measured from outside, on the game.
+    Put(json, "tourPeakRssMB", Engine::RoundToInt(PeakResidentMegabytes()));
 }
 
 }
