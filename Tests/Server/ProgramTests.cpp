@@ -22,7 +22,15 @@ protected:
         ASSERT_TRUE(_url.starts_with("http://127.0.0.1:")) << _url;
     }
 
-    httplib::Client Client() const { return httplib::Client(_url); }
+    /// With room for a server built with the sanitizers on a loaded machine.
+    httplib::Client Client() const {
+        constexpr time_t Patience = 60; // seconds
+        httplib::Client client(_url);
+        client.set_connection_timeout(Patience);
+        client.set_read_timeout(Patience);
+        client.set_write_timeout(Patience);
+        return client;
+    }
 
     /// Null unless the request was acknowledged.
     Json Post(const std::string& path, const Json& request) const {
