@@ -213,7 +213,7 @@ Json Telemetry(Store& store, const Json& request, std::string_view sender) {
         // A report that is not kept does not fail its batch, which the game would send again for ever; nor does it
         // take a share, or its sender and id would be remembered for nothing.
         if (accepted < MaxKeptEvents && Reports::IsKept(report) && store.Quota.TryTake(sender, report.PlayerId) &&
-            store.Reports.TryAdd(report))
+            store.Reports.TryAdd(report, sender))
             ++accepted;
     }
     return {{"accepted", accepted}};

@@ -521,33 +521,56 @@ TEST_F(ServerUnderAttack, AnHonestSlowRequestIsAnsweredAndATrickleIsCut) {
 }
 
 TEST_F(ServerUnderAttack, ATelemetryFloodPushesOutNobodyElsesReports) {
-    const auto batch = [](int count, const std::string& device, const std::string& playerId) {
+    const auto batch = [](int count, const std::string& device, const std::function<std::string(int)>& playerId) {
         Json events = Json::array();
         for (int event = 0; event < count; ++event)
-            events.push_back({{"kind", "night"}, {"playerId", playerId}, {"device", device}, {"payload", "{}"}});
+            events.push_back({{"kind", "night"}, {"playerId", playerId(event)}, {"device", device}, {"payload", "{}"}});
         return Post("telemetry", Json{{"events", events}}.dump());
     };
-    const std::string honest = Exchange(_port, batch(3, "honest", PlayerId(1)), "127.0.3.1");
-    EXPECT_EQ(Json::parse(BodyOf(honest))["accepted"], 3) << honest;
+    const auto accepted = [&](const std::string& request, const std::string& from) {
+        const std::string reply = Exchange(_port, request, from);
+        EXPECT_EQ(StatusOf(reply), 200) << reply;
+        const Json body = Json::parse(BodyOf(reply), nullptr, false);
+        return body.is_object() ? body.value("accepted", -1) : -1;
+    };
+    // What honest games send: one for ten minutes, at the most that it sends; sixty players behind one address.
+    constexpr int Batch = 20;
+    constexpr int Minutes = 10;
+    constexpr int Crowd = 60;
+    for (int minute = 0; minute < Minutes; ++minute)
+        EXPECT_EQ(accepted(batch(Batch, "honest", [](int) { return PlayerId(1); }), "127.0.3.1"), Batch) << minute;
+    for (int player = 0; player < Crowd; ++player)
+        EXPECT_EQ(accepted(batch(Batch, "crowd", [&](int) { return "crowd-" + std::to_string(player); }), "127.0.3.3"),
+                  Batch)
+            << player;
+    // The same player id from everywhere is one sender.
+    for (int flood = 0; flood < ReportQuota::PerPlayer / Batch + 1; ++flood)
+        accepted(batch(Batch, "spread", [](int) { return PlayerId(2); }), Sender(flood));
 
-    constexpr int Floods = 201; // more than the store keeps, 100 at a time
+    // A few addresses, each report under a new id, far more than the store keeps; with the heavy tests, enough ids
+    // to fill the table of senders.
+    const int floods = IsOptimisedRun() ? 5'000 : 1'250;
     std::vector<int> kept;
-    for (int flood = 0; flood < Floods; ++flood) {
-        const std::string reply = Exchange(_port, batch(100, "flood", "id-" + std::to_string(flood)), "127.0.3.2");
-        ASSERT_EQ(StatusOf(reply), 200) << reply;
-        kept.push_back(Json::parse(BodyOf(reply))["accepted"].get<int>());
+    for (int flood = 0; flood < floods; ++flood) {
+        const std::string request =
+            batch(100, "flood", [&](int event) { return "id-" + std::to_string(flood * 100 + event); });
+        kept.push_back(accepted(request, "127.0.3." + std::to_string(10 + flood % 5)));
     }
-    EXPECT_EQ(kept.front(), 20) << "a game sends 20 at a time";
-    EXPECT_LE(std::reduce(kept.begin(), kept.end()), ReportQuota::PerAddress);
-    // The same player id from everywhere is one sender too.
-    for (int flood = 0; flood < 10; ++flood)
-        Exchange(_port, batch(20, "flood", PlayerId(2)), Sender(flood));
+    EXPECT_EQ(kept.front(), Batch) << "a game sends 20 at a time";
+    EXPECT_LE(std::reduce(kept.begin(), kept.end()), 5 * ReportQuota::PerAddress);
+    // A new player is heard still.
+    EXPECT_EQ(accepted(batch(Batch, "late", [](int) { return PlayerId(3); }), "127.0.3.4"), Batch);
 
     Database reports(_database);
-    Rows counted = reports.Query("SELECT sum(device = 'honest'), sum(player_id = ?1) FROM reports", PlayerId(2));
+    Rows counted = reports.Query("SELECT sum(device = 'honest'), sum(device = 'crowd'), sum(device = 'late'), "
+                                 "sum(player_id = ?1), count(*) FROM reports",
+                                 PlayerId(2));
     ASSERT_TRUE(counted.Next());
-    EXPECT_EQ(counted.Int(0), 3);
-    EXPECT_EQ(counted.Int(1), ReportQuota::PerPlayer);
+    EXPECT_EQ(counted.Int(0), Minutes * Batch);
+    EXPECT_EQ(counted.Int(1), Crowd * Batch);
+    EXPECT_EQ(counted.Int(2), Batch);
+    EXPECT_EQ(counted.Int(3), ReportQuota::PerPlayer);
+    EXPECT_EQ(counted.Int(4), Reports::MaxKept);
 }
 
 }
