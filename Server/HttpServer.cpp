@@ -53,6 +53,11 @@ constexpr std::size_t MaxHeaderFields = 64;
 constexpr std::size_t MaxHeaderBytes = 8 * 1024;
 constexpr std::size_t MaxPathBytes = 8 * 1024;
 
+/// What a compressed body may inflate to: a game's save compresses a few times over, and a body that inflates much
+/// further is made to fill the disk.
+constexpr std::size_t InflatesAtMost = 16;
+constexpr std::size_t AlwaysInflates = 64 * 1024;
+
 /// An oversized body is read on and dropped, up to here: hanging up on a client that is still sending would lose it
 /// the answer.
 constexpr std::size_t MaxReadBytes = 16 * Api::MaxBodyBytes;
@@ -286,7 +291,9 @@ public:
             return true;
         }
         const std::size_t grown = Asked.Body.size() - before;
-        if (Asked.Body.size() > Api::MaxBodyBytes)
+        const bool isInflatedTooFar =
+            Inflating && Asked.Body.size() > std::max(AlwaysInflates, InflatesAtMost * _received);
+        if (Asked.Body.size() > Api::MaxBodyBytes || isInflatedTooFar)
             Refuse(ReplyTo(Refusal::TooLarge()));
         else if (!_heldBodies.TryTake(Share, grown, Asked.Body.size()))
             Refuse(Busy());

@@ -1,3 +1,4 @@
+#include "Server/Accounts.h"
 #include "Server/Api.h"
 #include "Tests/Server/Requests.h"
 #include "Tests/Support/Server/ServerProcess.h"
@@ -133,6 +134,36 @@ TEST_F(ServerProgram, RefusesInFrenchHoweverTheRequestIsDressed) {
     expectRefused(405, Client().Delete(path));
     expectRefused(404, Client().Post("/" + std::string(8000, 'a')));
     expectRefused(414, Client().Get("/" + std::string(9000, 'a')));
+}
+
+TEST_F(ServerProgram, AClientCannotFillTheDisk) {
+    Start({"--proxy", "127.0.0.1"});
+    const auto registering = [&](int player, const std::string& from) {
+        const httplib::Result result = Client().Post("/game/account/register", {{"X-Forwarded-For", from}},
+                                                     From(player, Named(1, 2)).dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    // Accounts cost nothing to make: one address may open a crowd's, and no more.
+    for (int player = 0; player < RegistrationQuota::PerAddress; ++player)
+        ASSERT_EQ(registering(player, "10.0.0.1"), 200) << player;
+    EXPECT_EQ(registering(RegistrationQuota::PerAddress, "10.0.0.1"), 503);
+    EXPECT_EQ(registering(RegistrationQuota::PerAddress, "10.0.0.2"), 200);
+    EXPECT_EQ(registering(0, "10.0.0.1"), 200) << "asked again, an account that exists is no new one";
+
+    // A compressed save may not inflate far beyond what was sent; an honest one, a few times smaller, is kept.
+    httplib::Client compressing = Client();
+    compressing.set_compress(true);
+    const auto saving = [&](const std::string& save) {
+        const httplib::Result result =
+            compressing.Post("/game/account/save", From(0, {{"save", save}}).dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    EXPECT_EQ(saving(std::string(Api::MaxBodyBytes - 100, ' ')), 413);
+    std::string varied;
+    for (int n = 0; varied.size() < 500'000; ++n)
+        varied += std::to_string(n * 7'919 % 10'007) + ',';
+    EXPECT_EQ(saving(varied), 200);
+    EXPECT_EQ(Post("account/restore", {{"code", Code(0)}})["save"], varied);
 }
 
 TEST_F(ServerProgram, DoesNotShareItsPort) {
