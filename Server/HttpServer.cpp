@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <condition_variable>
 #include <cstdio>
@@ -359,6 +360,31 @@ HeaderLines FindHeader(MHD_Connection* connection, const char* name) {
     return search.Found;
 }
 
+/// Whether every header has a name of the letters that a name may have, and a value without control characters but
+/// tabs, as the library gives them: it cuts a value at a NUL, and keeps a bare CR in it.
+bool AreHeadersClean(MHD_Connection* connection) {
+    bool isClean = true;
+    MHD_get_connection_values_n(
+        connection, MHD_HEADER_KIND,
+        [](void* clean, MHD_ValueKind, const char* key, std::size_t keySize, const char* value, std::size_t valueSize) {
+            const auto isNameSign = [](char sign) {
+                return std::isalnum(static_cast<unsigned char>(sign)) ||
+                       std::string_view("!#$%&'*+-.^_`|~").find(sign) != std::string_view::npos;
+            };
+            const auto isValueSign = [](char sign) {
+                return sign == '\t' || (static_cast<unsigned char>(sign) >= 0x20 && sign != 0x7f);
+            };
+            const std::string_view name(key, keySize);
+            const std::string_view text(value ? value : "", value ? valueSize : 0);
+            const bool isSound = !name.empty() && std::ranges::all_of(name, isNameSign) &&
+                                 (!value || std::strlen(value) == valueSize) && std::ranges::all_of(text, isValueSign);
+            *static_cast<bool*>(clean) &= isSound;
+            return isSound ? MHD_YES : MHD_NO;
+        },
+        &isClean);
+    return isClean;
+}
+
 std::string_view Trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(" \t") + 1 - start);
@@ -500,11 +526,15 @@ private:
     }
 
     /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply. So is
-    /// one whose end can be read two ways: a proxy in front may read it the other way, and then what follows it would
-    /// be a request that the proxy never saw.
+    /// a request whose end could be read another way: a proxy in front may read it so, and then what follows it would
+    /// be a request that the proxy never saw. Its length is told once, by Content-Length, as every game tells it; a
+    /// body in chunks, whose lines each reader reads its own way, is not read; and no header may hide a line break, a
+    /// NUL or a name that is not one.
     MHD_Result RefuseEarly(MHD_Connection* connection, Exchange& exchange) {
         const std::size_t lengths = FindHeader(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).Count;
-        if (lengths > 1 || (lengths == 1 && FindHeader(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).Count > 0))
+        const bool isBodyUntold = lengths == 0 && exchange.Asked.Method == MHD_HTTP_METHOD_POST;
+        if (lengths > 1 || isBodyUntold || FindHeader(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).Count > 0 ||
+            !AreHeadersClean(connection))
             return Send(connection, exchange, ReplyTo(Refusal::Unreadable()), true);
         return ContentLength(connection) > MaxReadBytes ? Send(connection, exchange, ReplyTo(Refusal::TooLarge()))
                                                         : MHD_YES;

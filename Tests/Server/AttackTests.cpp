@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -379,15 +380,28 @@ TEST_F(ServerUnderAttack, RefusesWhatItWillNotReadWithPlainJson) {
     }
 
     // A body whose end can be read two ways: a proxy in front may take the other, and what follows it would then be a
-    // request that the proxy never saw, with an address that it never wrote.
+    // request that the proxy never saw, with an address that it never wrote. Each is refused, and its connection
+    // closed at once, whatever the client sends after it.
     const std::string hidden(AskRelease);
-    for (const std::string& framing :
-         {"Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()),
-          "Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(hidden.size())}) {
-        const std::string body = framing.starts_with("Transfer") ? "0\r\n\r\n" : "";
+    const std::string body = R"({"board":"jour:2025-03-07"})";
+    const std::string length = std::to_string(body.size());
+    std::string chunk(8, ' '); // the body's length in hexadecimal
+    chunk.resize(static_cast<std::size_t>(
+        std::to_chars(chunk.data(), chunk.data() + chunk.size(), body.size(), 16).ptr - chunk.data()));
+    for (const auto& [framing, sent] : std::vector<std::pair<std::string, std::string>>{
+             {"Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()), ""},
+             {"Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(hidden.size()), "0\r\n\r\n"},
+             {"Content-Length : " + length, body},
+             {"Content-Length:\r\n " + length, body},
+             {"Transfer-Encoding: gzip", body},
+             {"Transfer-Encoding: chunked", chunk + "\n" + body + "\n0\n\n"},
+             {"Transfer-Encoding: chunked", chunk + ";" + std::string(100'000, 'e') + "\r\n" + body + "\r\n0\r\n\r\n"},
+             {"X-Note: a\rb\r\nContent-Length: " + length, body},
+         }) {
         const std::string reply =
-            Exchange(_port, "POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n\r\n" + body + hidden);
-        EXPECT_EQ(StatusOf(reply), 400) << framing;
+            Exchange(_port, "POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n\r\n" + sent + hidden);
+        EXPECT_EQ(StatusOf(reply), 400) << framing.substr(0, 60);
+        EXPECT_NE(reply.find("Connection: close\r\n"), std::string::npos) << reply.substr(0, 300);
         EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << "the hidden request was answered: " << reply;
         const Json refusal = Json::parse(BodyOf(reply), nullptr, false);
         EXPECT_EQ(refusal.is_object() ? refusal.value("error", "") : "", "Le serveur n'a pas pu lire la demande.");
