@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -72,8 +73,9 @@ constexpr std::size_t HeldBytesPerShare = 8 * Api::MaxBodyBytes;
 constexpr std::size_t SmallBytes = 64 * 1024;
 constexpr std::size_t ReservedForSmall = 16 * Api::MaxBodyBytes;
 
-/// Files kept for the database, its log and whatever else the process opens, beside its connections.
-constexpr rlim_t SpareFiles = 64;
+/// Files kept for what the process opens once it serves: the event loops' own, and the database's log, index and
+/// temporary files for each of its connections.
+constexpr rlim_t SpareFiles = 48;
 
 Reply Refused(HttpStatus status) {
     return {status, ReplyTo({status, Refusal::Unreadable().what()}).Body};
@@ -213,12 +215,18 @@ Listening Listen(Address& address) {
     throw refuse();
 }
 
-/// As many connections as the open files allow.
+/// As many connections as the open files allow, beside those already open (the database's) and those that the
+/// library and the database open later, so that accepting a connection never fails for want of a file: the library
+/// stops accepting at its limit instead, and starts again as connections close.
 unsigned ConnectionLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     constexpr rlim_t Most = 1 << 20; // for a process with no limit
-    return static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 2 * SpareFiles, Most) - SpareFiles);
+    std::error_code unreadable;
+    const auto open = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", unreadable),
+                                                        std::filesystem::directory_iterator()));
+    const rlim_t limit = std::min(files.rlim_cur, Most);
+    return static_cast<unsigned>(limit > open + SpareFiles ? limit - open - SpareFiles : 1);
 }
 
 /// Undoes the gzip or zlib wrapping of a body, which a client may ask for.

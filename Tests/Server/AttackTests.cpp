@@ -41,10 +41,11 @@ protected:
         Start();
     }
 
-    void Start(std::vector<std::string> arguments = {}, const std::string& listen = "127.0.0.1:0") {
+    void Start(std::vector<std::string> arguments = {}, const std::string& listen = "127.0.0.1:0",
+               std::vector<std::string> before = {}) {
         _server.reset();
         arguments.insert(arguments.end(), {"--db", _database, "--listen", listen});
-        _server = std::make_unique<ServerProcess>(arguments);
+        _server = std::make_unique<ServerProcess>(arguments, before);
         const std::string url = _server->ReadLine();
         _port = std::stoi(url.substr(url.rfind(':') + 1));
     }
@@ -442,6 +443,23 @@ TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
     EXPECT_NE(log.find("127.0.2.1"), std::string::npos) << log;
     EXPECT_NE(log.find("--proxy 127.0.2.3"), std::string::npos) << log;
     EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
+}
+
+TEST_F(ServerUnderAttack, AtItsLimitOfOpenFilesItWaitsAndRecovers) {
+    // Enough files for its database and a few connections: the others wait to be taken in, and are served in turn.
+    Start({}, "127.0.0.1:0", {"prlimit", "--nofile=90"});
+    const std::string reading = KeptAlive(Post("ranks/board", Json{{"board", Today}}.dump()));
+    constexpr int Flood = 200;
+    std::vector<RawConnection> flood;
+    for (int n = 0; n < Flood; ++n)
+        flood.emplace_back(_port, Sender(n));
+    for (int n = 0; n < 3; ++n) {
+        flood[static_cast<std::size_t>(n)].Send(reading);
+        EXPECT_EQ(StatusOf(flood[static_cast<std::size_t>(n)].ReadReply()), 200) << n;
+    }
+    flood.clear();
+    EXPECT_EQ(StatusOnceSettled(200, Post("ranks/board", Json{{"board", Today}}.dump()), "127.0.0.1"), 200);
+    EXPECT_EQ(_server->Stop(SIGTERM), 0);
 }
 
 TEST_F(ServerUnderAttack, AProxyIsManyPlayers) {
