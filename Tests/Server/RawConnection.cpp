@@ -59,32 +59,26 @@ bool RawConnection::Send(std::string_view bytes) {
 }
 
 std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
-    std::string received;
-    pollfd readable{_socket, POLLIN, 0};
-    while (poll(&readable, 1, static_cast<int>(wait.count())) == 1) {
-        char piece[65536];
-        const ssize_t count = recv(_socket, piece, sizeof piece, 0);
-        if (count <= 0)
-            break;
-        received.append(piece, static_cast<std::size_t>(count));
-    }
-    return received;
+    return ReadUntil(wait, [](std::string_view) { return false; });
 }
 
 std::string RawConnection::ReadReply(std::chrono::milliseconds wait) {
-    std::string received;
-    pollfd readable{_socket, POLLIN, 0};
-    const auto isWhole = [&] {
+    return ReadUntil(wait, [](std::string_view received) {
         const std::size_t head = received.find("\r\n\r\n");
-        if (head == std::string::npos)
+        if (head == std::string_view::npos)
             return false;
         const std::size_t field = received.find("Content-Length: ");
         std::size_t length = 0;
         if (field < head)
             std::from_chars(received.data() + field + 16, received.data() + head, length);
         return received.size() >= head + 4 + length;
-    };
-    while (!isWhole() && poll(&readable, 1, static_cast<int>(wait.count())) == 1) {
+    });
+}
+
+std::string RawConnection::ReadUntil(std::chrono::milliseconds wait, bool (*isDone)(std::string_view received)) {
+    std::string received;
+    pollfd readable{_socket, POLLIN, 0};
+    while (!isDone(received) && poll(&readable, 1, static_cast<int>(wait.count())) == 1) {
         char piece[65536];
         const ssize_t count = recv(_socket, piece, sizeof piece, 0);
         if (count <= 0)

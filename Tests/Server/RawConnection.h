@@ -36,6 +36,9 @@ public:
     bool IsHungUp(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
 private:
+    /// What comes until `isDone` says that it is enough, the server hangs up, or `wait` passes in silence.
+    std::string ReadUntil(std::chrono::milliseconds wait, bool (*isDone)(std::string_view received));
+
     int _socket = -1;
 };
 
