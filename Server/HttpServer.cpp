@@ -223,8 +223,8 @@ unsigned ConnectionLimit() {
     getrlimit(RLIMIT_NOFILE, &files);
     constexpr rlim_t Most = 1 << 20; // for a process with no limit
     std::error_code unreadable;
-    const auto open = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", unreadable),
-                                                        std::filesystem::directory_iterator()));
+    const auto open = static_cast<rlim_t>(std::distance(
+        std::filesystem::directory_iterator("/proc/self/fd", unreadable), std::filesystem::directory_iterator()));
     const rlim_t limit = std::min(files.rlim_cur, Most);
     return static_cast<unsigned>(limit > open + SpareFiles ? limit - open - SpareFiles : 1);
 }
