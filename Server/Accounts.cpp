@@ -44,7 +44,8 @@ Accounts::Accounts(Database& database) : _database(database) {
     _salt = salt.Text(0);
 }
 
-Account Accounts::Register(std::string_view playerId, std::string_view code, Name name) {
+Account Accounts::Register(std::string_view playerId, std::string_view code, Name name,
+                           const std::function<void()>& beforeOpening) {
     if (!IsRecoveryCode(code))
         throw Refusal(HttpStatus::BadRequest, "Ce code n'a pas la bonne forme : seize lettres et chiffres.");
 
@@ -56,6 +57,7 @@ Account Accounts::Register(std::string_view playerId, std::string_view code, Nam
     }
     if (FindByPlayerId(playerId))
         throw WrongCode();
+    beforeOpening();
 
     _database.Run("INSERT INTO accounts VALUES (NULL, ?1, ?2, ?3, ?4, ?5)", playerId, HashRecoveryCode(code, _salt),
                   UnusedFriendCode(), name.Title, name.Place);
@@ -107,6 +109,24 @@ std::string Accounts::UnusedFriendCode() {
     while (FindByFriendCode(code))
         code = DrawFriendCode();
     return code;
+}
+
+bool RegistrationQuota::TryTake(std::string_view address, Clock::time_point now) {
+    if (now >= _windowEnds) {
+        _byAddress.clear();
+        _windowEnds = now + Window;
+    }
+    const auto found = _byAddress.find(std::string(address));
+    if (found == _byAddress.end()) {
+        if (_byAddress.size() >= MaxAddresses)
+            return false;
+        _byAddress.emplace(address, 1);
+        return true;
+    }
+    if (found->second >= PerAddress)
+        return false;
+    ++found->second;
+    return true;
 }
 
 }

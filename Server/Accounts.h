@@ -2,7 +2,10 @@
 
 #include "Server/Database.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace Kovalune::Server {
 
@@ -36,9 +39,12 @@ class Accounts {
 public:
     explicit Accounts(Database& database);
 
-    /// Opens an account. Asking again with the same id and code gives the same account, under the name now given: the
-    /// first answer may have been lost, and the player renamed since.
-    Account Register(std::string_view playerId, std::string_view code, Name name);
+    /// Opens an account, after `beforeOpening`, which may turn it down by throwing. Asking again with the same id and
+    /// code gives the same account, under the name now given: the first answer may have been lost, and the player
+    /// renamed since.
+    Account Register(
+        std::string_view playerId, std::string_view code, Name name,
+        const std::function<void()>& beforeOpening = [] {});
 
     /// The player's account, provided that the code is its own.
     Account Authenticate(std::string_view playerId, std::string_view code);
@@ -56,6 +62,26 @@ private:
 
     Database& _database;
     std::string _salt;
+};
+
+/// How many accounts one address may open within the hour. An account costs nothing to make and holds a copy of up
+/// to 1 MiB, so that without this one client could fill the disk; a school's or a carrier's address, behind which
+/// many players start at once, still has room for a crowd.
+class RegistrationQuota {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int PerAddress = 60;
+    /// Beyond this many addresses in an hour, new ones wait for the next.
+    static constexpr std::size_t MaxAddresses = 100'000;
+    static constexpr Clock::duration Window = std::chrono::hours(1);
+
+    /// Counts one new account from that address, unless it has had its share.
+    bool TryTake(std::string_view address, Clock::time_point now = Clock::now());
+
+private:
+    std::unordered_map<std::string, int> _byAddress;
+    Clock::time_point _windowEnds;
 };
 
 }

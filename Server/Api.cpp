@@ -3,10 +3,12 @@
 #include "Server/BoardKey.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <limits>
 #include <set>
@@ -134,10 +136,19 @@ Json BoardEntries(const std::vector<BoardRow>& rows, const std::optional<Account
 
 // The endpoints.
 
-Json Register(Store& store, const Json& request, std::string_view /*sender*/) {
+Json Register(Store& store, const Json& request, std::string_view sender) {
     const std::string_view playerId = ReadPlayerId(request);
     const Name name = ReadName(request);
-    return AccountReply(store, store.Accounts.Register(playerId, Text(request, "code"), name));
+    const auto mayOpen = [&] {
+        if (store.Disk.IsLow())
+            throw Refusal(HttpStatus::Unavailable, "Le serveur du jeu n'a plus de place pour de nouveaux comptes. "
+                                                   "Réessaie plus tard.");
+        // An empty sender is the server's own caller, not a player's address.
+        if (!sender.empty() && !store.Registrations.TryTake(sender))
+            throw Refusal(HttpStatus::Unavailable, "Trop de comptes ont été créés depuis ton adresse. "
+                                                   "Réessaie dans une heure.");
+    };
+    return AccountReply(store, store.Accounts.Register(playerId, Text(request, "code"), name, mayOpen));
 }
 
 Json Save(Store& store, const Json& request, std::string_view /*sender*/) {
@@ -207,13 +218,16 @@ Json LatestRelease(Store& store, const Json& /*request*/, std::string_view /*sen
 
 Json Telemetry(Store& store, const Json& request, std::string_view sender) {
     int accepted = 0;
-    for (const Json& event : List(request, "events", MaxEvents)) {
+    const std::span<const Json> events = List(request, "events", MaxEvents);
+    if (store.Disk.IsLow())
+        return {{"accepted", accepted}};
+    for (const Json& event : events) {
         const Report report{Text(event, "kind"), TextOrEmpty(event, "playerId"), TextOrEmpty(event, "appVersion"),
                             TextOrEmpty(event, "device"), TextOrEmpty(event, "payload")};
         // A report that is not kept does not fail its batch, which the game would send again for ever; nor does it
         // take a share, or its sender and id would be remembered for nothing.
         if (accepted < MaxKeptEvents && Reports::IsKept(report) && store.Quota.TryTake(sender, report.PlayerId) &&
-            store.Reports.TryAdd(report))
+            store.Reports.TryAdd(report, sender))
             ++accepted;
     }
     return {{"accepted", accepted}};
@@ -333,6 +347,40 @@ std::size_t Readers(const std::string& databasePath) {
 }
 
 }
+
+bool DiskRoom::IsLow() {
+    constexpr auto Every = std::chrono::seconds(1);
+    const auto now = std::chrono::steady_clock::now();
+    if (_folder.empty() || now - _lookedAt < Every)
+        return _isLow;
+    _lookedAt = now;
+    struct statvfs disk {};
+    if (statvfs(_folder.c_str(), &disk) != 0)
+        return _isLow;
+    const std::uint64_t free = std::uint64_t{disk.f_bavail} * disk.f_frsize;
+    if (const bool isLow = free < LeastFreeBytes; isLow != std::exchange(_isLow, isLow))
+        std::fprintf(stderr,
+                     isLow ? "kovalune-server: the disk of %s has under %llu MiB free: new accounts and reports are "
+                             "turned away, and the players already there are served, until it has more\n"
+                           : "kovalune-server: the disk of %s has room again (%llu MiB free at least): new accounts "
+                             "and reports are welcome\n",
+                     _folder.c_str(), static_cast<unsigned long long>(LeastFreeBytes >> 20));
+    return _isLow;
+}
+
+namespace {
+
+std::string FolderOf(const std::string& databasePath) {
+    if (databasePath.empty() || databasePath == ":memory:")
+        return {};
+    const std::filesystem::path folder = std::filesystem::absolute(databasePath).parent_path();
+    return folder.string();
+}
+
+}
+
+Store::Store(const std::string& databasePath, ReleaseInfo release)
+    : Database(databasePath), Disk(FolderOf(databasePath)), Release(std::move(release)) {}
 
 Api::Api(const std::string& databasePath, ReleaseInfo release) {
     const std::size_t readers = Readers(databasePath);

@@ -5,7 +5,9 @@
 #include "Server/Reply.h"
 #include "Server/Reports.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -14,15 +16,35 @@
 
 namespace Kovalune::Server {
 
+/// Whether the disk that holds the database has room to spare. Short of it, the server turns away new accounts and
+/// reports, keeps serving the players that it has, and says so in its log.
+class DiskRoom {
+public:
+    static constexpr std::uint64_t LeastFreeBytes = std::uint64_t{512} << 20;
+
+    /// Empty for a database in memory, which has room enough.
+    explicit DiskRoom(std::string folder) : _folder(std::move(folder)) {}
+
+    /// Looks at the disk once a second at most.
+    bool IsLow();
+
+private:
+    std::string _folder;
+    std::chrono::steady_clock::time_point _lookedAt;
+    bool _isLow = false;
+};
+
 /// Everything that the endpoints read and write, through one connection to the database.
 struct Store {
-    Store(const std::string& databasePath, ReleaseInfo release) : Database(databasePath), Release(std::move(release)) {}
+    Store(const std::string& databasePath, ReleaseInfo release);
 
     Server::Database Database;
     Server::Accounts Accounts{Database};
     Server::Boards Boards{Database};
     Server::Reports Reports{Database};
     ReportQuota Quota;
+    RegistrationQuota Registrations;
+    DiskRoom Disk;
     ReleaseInfo Release;
 };
 

@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -27,9 +30,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A request, headers, body and reply included, must be done within this of its first byte, or of the end of the
-/// request before it on the same connection. A phone on a poor line sends a save in a few seconds.
-constexpr auto RequestDeadline = std::chrono::seconds(10);
+/// A request, headers, body and reply included, must be done within this of its request line. A game waits 20 s for
+/// its answer, and a phone on a poor line may take most of them to send a large save.
+constexpr auto RequestDeadline = std::chrono::seconds(30);
+/// The request line must come within this of the connection or of the previous reply, and the headers within this of
+/// the request line: a game sends both at once.
+constexpr auto LineDeadline = std::chrono::seconds(10);
+/// While a body comes, each of these must bring at least so many bytes, about 400 a second: a poor line brings tens
+/// of thousands, and a trickle that holds a connection for nothing is cut within seconds.
+constexpr auto RateWindow = std::chrono::seconds(5);
+constexpr std::size_t LeastBytesPerWindow = 2 * 1024;
 constexpr auto DeadlineCheckEvery = std::chrono::milliseconds(100);
 
 /// A connection that says nothing for this long is closed, whatever its deadline.
@@ -45,20 +55,88 @@ constexpr std::size_t MaxHeaderFields = 64;
 constexpr std::size_t MaxHeaderBytes = 8 * 1024;
 constexpr std::size_t MaxPathBytes = 8 * 1024;
 
+/// What a compressed body may inflate to: a game's save compresses a few times over, and a body that inflates much
+/// further is made to fill the disk.
+constexpr std::size_t InflatesAtMost = 16;
+constexpr std::size_t AlwaysInflates = 64 * 1024;
+
 /// An oversized body is read on and dropped, up to here: hanging up on a client that is still sending would lose it
 /// the answer.
 constexpr std::size_t MaxReadBytes = 16 * Api::MaxBodyBytes;
 
-/// Bytes of the bodies held by all the requests in hand. Each may be 1 MiB, so that a few thousand slow senders could
-/// take gigabytes; past this, a body is turned away until others have been answered.
-constexpr std::size_t MaxHeldBodyBytes = 128 * Api::MaxBodyBytes;
+/// Bytes of the bodies held by all the requests in hand, and of the replies not yet sent. Each may be 1 MiB, so that
+/// a few thousand slow senders or readers could take gigabytes; past its share, a body or a reply is turned away until
+/// others are done. One address (or one player behind the proxy) may hold a few large ones, and the last part of the
+/// whole is kept for small ones, such as board reads and most saves, so that a few addresses cannot refuse the rest.
+constexpr std::size_t HeldBytes = 128 * Api::MaxBodyBytes;
+constexpr std::size_t HeldBytesPerShare = 8 * Api::MaxBodyBytes;
+constexpr std::size_t SmallBytes = 64 * 1024;
+constexpr std::size_t ReservedForSmall = 16 * Api::MaxBodyBytes;
 
-/// Files kept for the database, its log and whatever else the process opens, beside its connections.
-constexpr rlim_t SpareFiles = 64;
+/// Files kept for what the process opens once it serves: the event loops' own, and the database's log, index and
+/// temporary files for each of its connections.
+constexpr rlim_t SpareFiles = 48;
 
 Reply Refused(HttpStatus status) {
     return {status, ReplyTo({status, Refusal::Unreadable().what()}).Body};
 }
+
+Reply Busy() {
+    return ReplyTo({HttpStatus::Unavailable, "Le serveur du jeu a un souci. Réessaie un peu plus tard."});
+}
+
+/// One line of the server's log. A log that nobody reads any more costs the line, and nothing else.
+template <typename... Values>
+void Log(const char* format, const Values&... values) {
+    std::fprintf(stderr, format, values...);
+}
+
+/// Bytes held at once, each piece for one share.
+class Budget {
+public:
+    /// False, and nothing taken, when `bytes` more would take the share past its part or the whole past what a piece
+    /// of `pieceBytes` may use.
+    bool TryTake(const std::string& share, std::size_t bytes, std::size_t pieceBytes) {
+        const std::size_t most = pieceBytes <= SmallBytes ? HeldBytes : HeldBytes - ReservedForSmall;
+        const std::scoped_lock lock(_mutex);
+        std::size_t& shareHeld = _byShare[share];
+        if (_held + bytes > most || shareHeld + bytes > HeldBytesPerShare) {
+            if (shareHeld == 0)
+                _byShare.erase(share);
+            return false;
+        }
+        _held += bytes;
+        shareHeld += bytes;
+        return true;
+    }
+
+    void Give(const std::string& share, std::size_t bytes) {
+        if (bytes == 0)
+            return;
+        const std::scoped_lock lock(_mutex);
+        _held -= bytes;
+        if (const auto found = _byShare.find(share); found != _byShare.end() && (found->second -= bytes) == 0)
+            _byShare.erase(found);
+    }
+
+private:
+    std::mutex _mutex;
+    std::unordered_map<std::string, std::size_t> _byShare;
+    std::size_t _held = 0;
+};
+
+/// A reply's body while the library sends it, and its part of the budget.
+struct SentBody {
+    std::string Bytes;
+    Budget* Held = nullptr; ///< Null when it took no part.
+    std::string Share;
+
+    static void Free(void* sent) {
+        const std::unique_ptr<SentBody> body(static_cast<SentBody*>(sent));
+        if (body->Held)
+            body->Held->Give(body->Share, body->Bytes.size());
+    }
+};
 
 /// As the system writes it. An IPv4 address that reaches a socket of IPv6 comes as ::ffff:a.b.c.d, and is written
 /// as IPv4, so that it compares with a proxy named so; what is not an address stays as it is.
@@ -137,12 +215,18 @@ Listening Listen(Address& address) {
     throw refuse();
 }
 
-/// As many connections as the open files allow.
+/// As many connections as the open files allow, beside those already open (the database's) and those that the
+/// library and the database open later, so that accepting a connection never fails for want of a file: the library
+/// stops accepting at its limit instead, and starts again as connections close.
 unsigned ConnectionLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     constexpr rlim_t Most = 1 << 20; // for a process with no limit
-    return static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 2 * SpareFiles, Most) - SpareFiles);
+    std::error_code unreadable;
+    const auto open = static_cast<rlim_t>(std::distance(
+        std::filesystem::directory_iterator("/proc/self/fd", unreadable), std::filesystem::directory_iterator()));
+    const rlim_t limit = std::min(files.rlim_cur, Most);
+    return static_cast<unsigned>(limit > open + SpareFiles ? limit - open - SpareFiles : 1);
 }
 
 /// Undoes the gzip or zlib wrapping of a body, which a client may ask for.
@@ -182,22 +266,28 @@ private:
 /// One request, from its headers to its reply.
 class Exchange {
 public:
-    Exchange(Request asked, std::atomic<std::size_t>& heldBodyBytes)
-        : Asked(std::move(asked)), _heldBodyBytes(heldBodyBytes) {}
+    Exchange(Request asked, Budget& bodies, Budget& replies, std::atomic<std::size_t>& received)
+        : Asked(std::move(asked)), Share(Asked.Sender), _heldBodies(bodies), _heldReplies(replies),
+          _received(received) {}
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
-    ~Exchange() { _heldBodyBytes -= _held; }
+    ~Exchange() {
+        _heldBodies.Give(Share, _held);
+        if (IsAnswerHeld && Answer)
+            _heldReplies.Give(Share, Answer->Body.size());
+    }
 
     Request Asked;
+    const std::string Share;      ///< What its body and its reply count against.
     std::optional<Reply> Refusal; ///< Decided before the whole body, which is then read and dropped.
     std::unique_ptr<Inflater> Inflating;
     std::optional<Reply> Answer;
-    bool IsAside = false; ///< Suspended for the Api, and not yet back.
+    bool IsAnswerHeld = false; ///< Its answer has its part of the replies' budget.
+    bool IsAside = false;      ///< Suspended for the Api, and not yet back.
 
     /// False when the client sends more than is worth reading.
     bool Take(std::string_view bytes) {
-        _received += bytes.size();
-        if (_received > MaxReadBytes)
+        if ((_received += bytes.size()) > MaxReadBytes)
             return false;
         if (Refusal)
             return true;
@@ -210,12 +300,14 @@ public:
             return true;
         }
         const std::size_t grown = Asked.Body.size() - before;
-        _held += grown;
-        const bool isOverBudget = (_heldBodyBytes += grown) > MaxHeldBodyBytes;
-        if (Asked.Body.size() > Api::MaxBodyBytes)
+        const bool isInflatedTooFar =
+            Inflating && Asked.Body.size() > std::max(AlwaysInflates, InflatesAtMost * _received);
+        if (Asked.Body.size() > Api::MaxBodyBytes || isInflatedTooFar)
             Refuse(ReplyTo(Refusal::TooLarge()));
-        else if (isOverBudget)
-            Refuse(ReplyTo({HttpStatus::Unavailable, "Le serveur du jeu a un souci. Réessaie un peu plus tard."}));
+        else if (!_heldBodies.TryTake(Share, grown, Asked.Body.size()))
+            Refuse(Busy());
+        else
+            _held += grown;
         return true;
     }
 
@@ -224,12 +316,13 @@ private:
         Refusal = std::move(refusal);
         Inflating.reset();
         std::string().swap(Asked.Body);
-        _heldBodyBytes -= std::exchange(_held, 0);
+        _heldBodies.Give(Share, std::exchange(_held, 0));
     }
 
-    std::atomic<std::size_t>& _heldBodyBytes; // by every exchange, this one's `_held` included
-    std::size_t _held = 0;
-    std::size_t _received = 0; ///< Bytes of the body as sent.
+    Budget& _heldBodies;
+    Budget& _heldReplies;
+    std::size_t _held = 0;               ///< This one's part of `_heldBodies`.
+    std::atomic<std::size_t>& _received; ///< Bytes of the body as sent, for the connection's least rate.
 };
 
 /// The headers of a request, counted.
@@ -275,6 +368,31 @@ HeaderLines FindHeader(MHD_Connection* connection, const char* name) {
     return search.Found;
 }
 
+/// Whether every header has a name of the letters that a name may have, and a value without control characters but
+/// tabs, as the library gives them: it cuts a value at a NUL, and keeps a bare CR in it.
+bool AreHeadersClean(MHD_Connection* connection) {
+    bool isClean = true;
+    MHD_get_connection_values_n(
+        connection, MHD_HEADER_KIND,
+        [](void* clean, MHD_ValueKind, const char* key, std::size_t keySize, const char* value, std::size_t valueSize) {
+            const auto isNameSign = [](char sign) {
+                return std::isalnum(static_cast<unsigned char>(sign)) ||
+                       std::string_view("!#$%&'*+-.^_`|~").find(sign) != std::string_view::npos;
+            };
+            const auto isValueSign = [](char sign) {
+                return sign == '\t' || (static_cast<unsigned char>(sign) >= 0x20 && sign != 0x7f);
+            };
+            const std::string_view name(key, keySize);
+            const std::string_view text(value ? value : "", value ? valueSize : 0);
+            const bool isSound = !name.empty() && std::ranges::all_of(name, isNameSign) &&
+                                 (!value || std::strlen(value) == valueSize) && std::ranges::all_of(text, isValueSign);
+            *static_cast<bool*>(clean) &= isSound;
+            return isSound ? MHD_YES : MHD_NO;
+        },
+        &isClean);
+    return isClean;
+}
+
 std::string_view Trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(" \t") + 1 - start);
@@ -295,7 +413,7 @@ public:
                                    ConnectionLimit(), MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBytes,
                                    MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, MHD_OPTION_NOTIFY_CONNECTION,
                                    &Daemon::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Daemon::OnCompleted, this,
-                                   MHD_OPTION_END);
+                                   MHD_OPTION_URI_LOG_CALLBACK, &Daemon::OnRequestLine, this, MHD_OPTION_END);
         if (!_daemon) {
             close(listening.Socket);
             throw std::runtime_error("the HTTP server could not start");
@@ -322,12 +440,20 @@ public:
     }
 
 private:
+    /// Where a connection is in its request, for its deadlines.
+    enum class Stage { BetweenRequests, Headers, Body, Answering, Cut };
+
     struct Peer {
         int Socket = -1;
         std::string Address;
         std::string Share; ///< What its connections count against.
         bool IsCounted = true;
-        Clock::time_point Deadline;
+        bool IsBeyondShare = false; ///< Its address held all that it may: it is told so, and closed.
+        Stage At = Stage::BetweenRequests;
+        Clock::time_point Since; ///< Of the request line, or of the end of the request before it.
+        Clock::time_point WindowStart;
+        std::size_t WindowReceived = 0;
+        std::atomic<std::size_t> Received = 0; ///< Bytes of this request's body as sent.
     };
 
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
@@ -335,9 +461,14 @@ private:
         auto& daemon = *static_cast<Daemon*>(self);
         auto* exchange = static_cast<Exchange*>(*state);
         if (!exchange) {
-            *state = exchange = new Exchange({method, url, {}, daemon.Sender(connection)}, daemon._heldBodyBytes);
+            Peer& peer = PeerOf(connection);
+            *state = exchange = new Exchange({method, url, {}, daemon.Sender(connection)}, daemon._heldBodies,
+                                             daemon._heldReplies, peer.Received);
+            daemon.Enter(peer, Stage::Body);
+            if (peer.IsBeyondShare)
+                return daemon.Send(connection, *exchange, TooManyConnections(), true);
             daemon.Read(connection, *exchange);
-            return daemon.RefuseEarly(connection);
+            return daemon.RefuseEarly(connection, *exchange);
         }
         if (*size > 0) {
             const bool isRead = exchange->Take({data, *size});
@@ -346,11 +477,39 @@ private:
         }
         if (exchange->Answer) {
             daemon.Return(*exchange);
-            return Send(connection, *exchange->Answer);
+            return daemon.Send(connection, *exchange, std::move(*exchange->Answer));
         }
+        daemon.Enter(PeerOf(connection), Stage::Answering);
         if (exchange->Refusal)
-            return Send(connection, *exchange->Refusal);
+            return daemon.Send(connection, *exchange, std::move(*exchange->Refusal));
         return daemon.Dispatch(connection, *exchange);
+    }
+
+    static Reply TooManyConnections() {
+        return ReplyTo({HttpStatus::Unavailable, "Trop de connexions depuis ton adresse. Réessaie un peu plus tard."});
+    }
+
+    /// The request line has come: the request's own time starts.
+    static void* OnRequestLine(void* self, const char* /*url*/, MHD_Connection* connection) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        Peer& peer = PeerOf(connection);
+        peer.Received = 0;
+        daemon.Enter(peer, Stage::Headers, true);
+        return nullptr;
+    }
+
+    void Enter(Peer& peer, Stage stage, bool isNewRequest = false) {
+        const std::scoped_lock lock(_mutex);
+        if (peer.At == Stage::Cut)
+            return;
+        peer.At = stage;
+        const Clock::time_point now = Clock::now();
+        if (isNewRequest || stage == Stage::BetweenRequests)
+            peer.Since = now;
+        if (stage == Stage::Body) {
+            peer.WindowStart = now;
+            peer.WindowReceived = 0;
+        }
     }
 
     /// What can be told from the headers alone.
@@ -375,13 +534,18 @@ private:
     }
 
     /// A body that is too long to be worth reading is refused at once, and the connection closed after the reply. So is
-    /// one whose end can be read two ways: a proxy in front may read it the other way, and then what follows it would
-    /// be a request that the proxy never saw.
-    static MHD_Result RefuseEarly(MHD_Connection* connection) {
+    /// a request whose end could be read another way: a proxy in front may read it so, and then what follows it would
+    /// be a request that the proxy never saw. Its length is told once, by Content-Length, as every game tells it; a
+    /// body in chunks, whose lines each reader reads its own way, is not read; and no header may hide a line break, a
+    /// NUL or a name that is not one.
+    MHD_Result RefuseEarly(MHD_Connection* connection, Exchange& exchange) {
         const std::size_t lengths = FindHeader(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).Count;
-        if (lengths > 1 || (lengths == 1 && FindHeader(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).Count > 0))
-            return Send(connection, ReplyTo(Refusal::Unreadable()), true);
-        return ContentLength(connection) > MaxReadBytes ? Send(connection, ReplyTo(Refusal::TooLarge())) : MHD_YES;
+        const bool isBodyUntold = lengths == 0 && exchange.Asked.Method == MHD_HTTP_METHOD_POST;
+        if (lengths > 1 || isBodyUntold || FindHeader(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).Count > 0 ||
+            !AreHeadersClean(connection))
+            return Send(connection, exchange, ReplyTo(Refusal::Unreadable()), true);
+        return ContentLength(connection) > MaxReadBytes ? Send(connection, exchange, ReplyTo(Refusal::TooLarge()))
+                                                        : MHD_YES;
     }
 
     /// What the client announces; 0 without.
@@ -393,11 +557,16 @@ private:
     }
 
     /// The address that the request speaks for.
-    std::string Sender(MHD_Connection* connection) const {
+    std::string Sender(MHD_Connection* connection) {
         const Peer& peer = PeerOf(connection);
-        if (peer.IsCounted)
-            return peer.Share;
         const std::string_view forwarded = FindHeader(connection, "X-Forwarded-For").Last;
+        if (peer.IsCounted) {
+            if (!forwarded.empty() && !_hasToldOfForwarding.exchange(true))
+                Log("kovalune-server: requests from %s carry X-Forwarded-For, which is read only from the proxy: if "
+                    "they come through one, start the server with --proxy %s\n",
+                    peer.Address.c_str(), peer.Address.c_str());
+            return peer.Share;
+        }
         const std::string_view last = Trimmed(forwarded.substr(forwarded.rfind(',') + 1));
         return last.empty() ? peer.Share : ShareOf(Canonical(std::string(last)));
     }
@@ -413,12 +582,14 @@ private:
         }
         if (isStopping) {
             const Request& asked = exchange.Asked;
-            return Send(connection, _api.Handle(asked.Method, asked.Path, asked.Body, asked.Sender));
+            return Send(connection, exchange, _api.Handle(asked.Method, asked.Path, asked.Body, asked.Sender));
         }
         exchange.IsAside = true;
         MHD_suspend_connection(connection);
-        _api.Handle(std::move(exchange.Asked), [answered = &exchange, connection](Reply reply) {
-            answered->Answer = std::move(reply);
+        _api.Handle(std::move(exchange.Asked), [this, answered = &exchange, connection](Reply reply) {
+            // Taken at once, so that the replies that wait for their connection are held to it too.
+            answered->IsAnswerHeld = _heldReplies.TryTake(answered->Share, reply.Body.size(), reply.Body.size());
+            answered->Answer = answered->IsAnswerHeld ? std::move(reply) : Busy();
             MHD_resume_connection(connection);
         });
         return MHD_YES;
@@ -435,12 +606,25 @@ private:
         _resumed.notify_all();
     }
 
-    /// `isLast` closes the connection after the reply, whatever the client sent after the request.
-    static MHD_Result Send(MHD_Connection* connection, const Reply& reply, bool isLast = false) {
-        MHD_Response* response = MHD_create_response_from_buffer(
-            reply.Body.size(), const_cast<char*>(reply.Body.data()), MHD_RESPMEM_MUST_COPY);
-        if (!response)
+    /// `isLast` closes the connection after the reply, whatever the client sent after the request. A reply beyond its
+    /// share of the budget is turned into a short refusal, which takes none.
+    MHD_Result Send(MHD_Connection* connection, Exchange& exchange, Reply reply, bool isLast = false) {
+        auto sent = std::make_unique<SentBody>();
+        if (std::exchange(exchange.IsAnswerHeld, false) ||
+            _heldReplies.TryTake(exchange.Share, reply.Body.size(), reply.Body.size())) {
+            sent->Held = &_heldReplies;
+            sent->Share = exchange.Share;
+        } else {
+            reply = Busy();
+        }
+        sent->Bytes = std::move(reply.Body);
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            sent->Bytes.size(), sent->Bytes.data(), &SentBody::Free, sent.get());
+        if (!response) {
+            SentBody::Free(sent.release());
             return MHD_NO;
+        }
+        sent.release(); // the library's now, until it frees the response
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
         if (isLast)
             MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
@@ -456,8 +640,7 @@ private:
             delete exchange;
             *state = nullptr;
         }
-        const std::scoped_lock lock(daemon._mutex);
-        daemon.PeerOf(connection).Deadline = Clock::now() + RequestDeadline;
+        daemon.Enter(PeerOf(connection), Stage::BetweenRequests);
     }
 
     static void OnConnection(void* self, MHD_Connection* connection, void** context,
@@ -470,12 +653,20 @@ private:
                 AddressText(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr)};
             peer.Share = ShareOf(peer.Address);
             peer.IsCounted = peer.Address != daemon._proxy;
-            peer.Deadline = Clock::now() + RequestDeadline;
+            peer.Since = Clock::now();
             if (peer.IsCounted && ++daemon._perAddress[peer.Share] > MaxConnectionsPerAddress) {
-                shutdown(peer.Socket, SHUT_RDWR); // the library closes it at its next read
-                peer.Deadline = Clock::time_point::max();
+                peer.IsBeyondShare = true;
+                daemon.TellOfFullShare(peer);
             }
-            *context = &daemon._peers.insert_or_assign(connection, std::move(peer)).first->second;
+            auto [placed, isNew] = daemon._peers.try_emplace(connection);
+            Peer& kept = placed->second;
+            kept.Socket = peer.Socket;
+            kept.Address = std::move(peer.Address);
+            kept.Share = std::move(peer.Share);
+            kept.IsCounted = peer.IsCounted;
+            kept.IsBeyondShare = peer.IsBeyondShare;
+            kept.Since = peer.Since;
+            *context = &kept;
         } else if (const auto found = daemon._peers.find(connection); found != daemon._peers.end()) {
             // The library closes the socket only after this, so a socket in the table is never another's.
             if (found->second.IsCounted && --daemon._perAddress[found->second.Share] == 0)
@@ -490,16 +681,54 @@ private:
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
     }
 
-    /// Closes the connections whose request is late: a slow trickle of bytes keeps a connection only that long.
+    /// Once a minute for each address, under `_mutex`: the operator learns that a crowd shares one address, which a
+    /// proxy does.
+    void TellOfFullShare(const Peer& peer) {
+        constexpr auto Every = std::chrono::minutes(1);
+        constexpr std::size_t MostRemembered = 10'000;
+        const Clock::time_point now = Clock::now();
+        if (_toldOfFullShare.size() >= MostRemembered)
+            std::erase_if(_toldOfFullShare, [&](const auto& told) { return now - told.second >= Every; });
+        const auto [told, isFirst] = _toldOfFullShare.try_emplace(peer.Share, now);
+        if (!isFirst && now - told->second < Every)
+            return;
+        told->second = now;
+        Log("kovalune-server: %s holds %d connections, all that one address may; more are turned away. If a proxy "
+            "connects from there, start the server with --proxy %s\n",
+            peer.Share.c_str(), MaxConnectionsPerAddress, peer.Address.c_str());
+    }
+
+    /// Whether the connection has had its time: a request gets its own, and a trickle of bytes keeps it only while
+    /// they come at the least rate.
+    static bool IsOverdue(Peer& peer, Clock::time_point now) {
+        switch (peer.At) {
+        case Stage::BetweenRequests:
+        case Stage::Headers: return now - peer.Since > LineDeadline;
+        case Stage::Body:
+            if (now - peer.WindowStart >= RateWindow) {
+                const std::size_t received = peer.Received;
+                if (received - peer.WindowReceived < LeastBytesPerWindow)
+                    return true;
+                peer.WindowStart = now;
+                peer.WindowReceived = received;
+            }
+            return now - peer.Since > RequestDeadline;
+        case Stage::Answering: return now - peer.Since > RequestDeadline;
+        case Stage::Cut: return false;
+        }
+        return false;
+    }
+
+    /// Closes the connections that are late.
     void CutOverdue(const std::stop_token& stopping) {
         while (!stopping.stop_requested()) {
             std::this_thread::sleep_for(DeadlineCheckEvery);
             const std::scoped_lock lock(_mutex);
             const Clock::time_point now = Clock::now();
             for (auto& [connection, peer] : _peers) {
-                if (peer.Deadline <= now) {
-                    shutdown(peer.Socket, SHUT_RDWR);
-                    peer.Deadline = Clock::time_point::max();
+                if (IsOverdue(peer, now)) {
+                    shutdown(peer.Socket, SHUT_RDWR); // the library closes it at its next read
+                    peer.At = Stage::Cut;
                 }
             }
         }
@@ -512,10 +741,14 @@ private:
     std::mutex _mutex; // guards what follows
     std::unordered_map<MHD_Connection*, Peer> _peers;
     std::unordered_map<std::string, int> _perAddress;
+    std::unordered_map<std::string, Clock::time_point> _toldOfFullShare;
     int _suspended = 0;
-    std::atomic<std::size_t> _heldBodyBytes = 0;
     bool _isStopping = false;
     std::condition_variable _resumed;
+
+    Budget _heldBodies;
+    Budget _heldReplies;
+    std::atomic<bool> _hasToldOfForwarding = false;
 
     std::jthread _deadlines;
 };

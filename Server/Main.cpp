@@ -39,6 +39,9 @@ void RaiseOpenFileLimit() {
 }
 
 void Serve(const Options& options) {
+    // A log or a client that has gone must cost a write its bytes, not the whole server its life.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // Blocked before any thread starts, so that they all inherit it and only the wait below sees these signals.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -13,6 +13,10 @@ Reports::Reports(Database& database) : _database(database) {
             device TEXT NOT NULL,
             payload TEXT NOT NULL);
     )");
+    Rows rows = _database.Query("SELECT count(*), coalesce(max(id), 0) FROM reports");
+    rows.Next();
+    _count = rows.Int64(0);
+    _lastBefore = rows.Int64(1);
 }
 
 bool Reports::IsKept(const Report& report) {
@@ -22,14 +26,57 @@ bool Reports::IsKept(const Report& report) {
            bytes <= MaxBytes;
 }
 
-bool Reports::TryAdd(const Report& report) {
+bool Reports::TryAdd(const Report& report, std::string_view sender) {
     if (!IsKept(report))
         return false;
 
-    _database.Run("INSERT INTO reports VALUES (NULL, strftime('%Y-%m-%dT%H:%M:%SZ'), ?1, ?2, ?3, ?4, ?5)", report.Kind,
-                  report.PlayerId, report.AppVersion, report.Device, report.Payload);
-    _database.Run("DELETE FROM reports WHERE id <= last_insert_rowid() - ?1", MaxKept);
+    std::int64_t id = 0;
+    {
+        Rows added = _database.Query(
+            "INSERT INTO reports VALUES (NULL, strftime('%Y-%m-%dT%H:%M:%SZ'), ?1, ?2, ?3, ?4, ?5) RETURNING id",
+            report.Kind, report.PlayerId, report.AppVersion, report.Device, report.Payload);
+        added.Next();
+        id = added.Int64(0);
+    }
+    auto [kept, isNew] = _bySender.try_emplace(std::string(sender));
+    _bySize.erase({kept->second.size(), kept->first});
+    kept->second.push_back(id);
+    _bySize.emplace(kept->second.size(), kept->first);
+    if (++_count > MaxKept)
+        PushOutOne();
     return true;
+}
+
+void Reports::PushOutOne() {
+    // A row that a transaction undone since had added, or one of a batch that failed, is no longer there: the next
+    // is taken then.
+    while (_lastBefore > 0) {
+        Rows oldest = _database.Query("DELETE FROM reports WHERE id = (SELECT min(id) FROM reports WHERE id <= ?1) "
+                                      "RETURNING id",
+                                      _lastBefore);
+        if (oldest.Next()) {
+            --_count;
+            return;
+        }
+        _lastBefore = 0;
+    }
+    while (!_bySize.empty()) {
+        const auto largest = std::prev(_bySize.end());
+        const auto sender = _bySender.find(largest->second);
+        _bySize.erase(largest);
+        std::deque<std::int64_t>& ids = sender->second;
+        const std::int64_t id = ids.front();
+        ids.pop_front();
+        if (ids.empty())
+            _bySender.erase(sender);
+        else
+            _bySize.emplace(ids.size(), sender->first);
+        Rows removed = _database.Query("DELETE FROM reports WHERE id = ?1 RETURNING id", id);
+        if (removed.Next()) {
+            --_count;
+            return;
+        }
+    }
 }
 
 bool ReportQuota::TryTake(std::string_view address, std::string_view playerId, Clock::time_point now) {
@@ -38,11 +85,14 @@ bool ReportQuota::TryTake(std::string_view address, std::string_view playerId, C
         _byPlayer.clear();
         _windowEnds = now + Window;
     }
-    if (!HasRoom(_byAddress, address, PerAddress) || (!playerId.empty() && !HasRoom(_byPlayer, playerId, PerPlayer)))
+    const auto player = playerId.empty() ? _byPlayer.end() : _byPlayer.find(std::string(playerId));
+    if (!HasRoom(_byAddress, address, PerAddress) || (player != _byPlayer.end() && player->second >= PerPlayer))
         return false;
     ++_byAddress[std::string(address)];
-    if (!playerId.empty())
-        ++_byPlayer[std::string(playerId)];
+    if (player != _byPlayer.end())
+        ++player->second;
+    else if (!playerId.empty() && _byPlayer.size() < MaxSenders)
+        _byPlayer.emplace(playerId, 1);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "Server/Database.h"
 
 #include <chrono>
+#include <deque>
+#include <set>
 #include <unordered_map>
 
 namespace Kovalune::Server {
@@ -20,9 +22,12 @@ struct Report {
 };
 
 /// The newest reports. No endpoint gives them back: whoever runs the server reads the `reports` table.
+///
+/// Anybody may send reports, so both their number and their size are bounded. Once the table is full, a new report
+/// pushes out one of the sender that has the most kept (those from before the server started go first), so that a
+/// flood from a few addresses pushes out only its own.
 class Reports {
 public:
-    /// Anybody may send reports, so both their number and their size are bounded.
     static constexpr int MaxKept = 20'000;
     static constexpr std::size_t MaxBytes = 20'000;
 
@@ -31,11 +36,17 @@ public:
     /// Whether `TryAdd` would keep it: of a known kind, and not too long.
     static bool IsKept(const Report& report);
 
-    /// Keeps the report, unless it is of an unknown kind or too long.
-    bool TryAdd(const Report& report);
+    /// Keeps the report from that address, unless it is of an unknown kind or too long.
+    bool TryAdd(const Report& report, std::string_view sender = {});
 
 private:
+    void PushOutOne();
+
     Database& _database;
+    std::int64_t _count = 0;      ///< Rows in the table.
+    std::int64_t _lastBefore = 0; ///< The newest row from before this start; those up to it are nobody's.
+    std::unordered_map<std::string, std::deque<std::int64_t>> _bySender; // ids, oldest first
+    std::set<std::pair<std::size_t, std::string>> _bySize;               // of `_bySender`
 };
 
 /// How many reports each sender may have kept within the hour. The store keeps only the newest, so without this one
@@ -45,10 +56,13 @@ class ReportQuota {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// An address may hide many players behind it, a carrier's for one; a game sends at most 20 reports a minute.
-    static constexpr int PerAddress = 1'000;
-    static constexpr int PerPlayer = 120;
-    /// Beyond this many senders in an hour, new ones wait for the next: the counts stay small whoever sends.
+    /// A game sends at most 20 reports a minute, and an address may hide a thousand players behind it, a carrier's
+    /// for one: they may send as many as the store keeps.
+    static constexpr int PerPlayer = 20 * 60;
+    static constexpr int PerAddress = 20'000;
+    /// Beyond this many addresses in an hour, new ones wait for the next, and beyond this many player ids, new ones
+    /// count only against their address: the counts stay small whoever sends, and a flood of made-up ids from a few
+    /// addresses leaves room for everybody else.
     static constexpr std::size_t MaxSenders = 100'000;
     static constexpr Clock::duration Window = std::chrono::hours(1);
 

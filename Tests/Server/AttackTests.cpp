@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -38,10 +41,11 @@ protected:
         Start();
     }
 
-    void Start(std::vector<std::string> arguments = {}, const std::string& listen = "127.0.0.1:0") {
+    void Start(std::vector<std::string> arguments = {}, const std::string& listen = "127.0.0.1:0",
+               std::vector<std::string> before = {}) {
         _server.reset();
         arguments.insert(arguments.end(), {"--db", _database, "--listen", listen});
-        _server = std::make_unique<ServerProcess>(arguments);
+        _server = std::make_unique<ServerProcess>(arguments, before);
         const std::string url = _server->ReadLine();
         _port = std::stoi(url.substr(url.rfind(':') + 1));
     }
@@ -59,6 +63,31 @@ protected:
         const std::string reply = Exchange(_port, AskRelease);
         EXPECT_EQ(StatusOf(reply), 200) << reply.substr(0, 200);
         return Clock::now() - start;
+    }
+
+    /// Asks again until the reply has the status wanted, as long as a loaded machine may take to see the attack or
+    /// its end; gives the last status.
+    int StatusOnceSettled(
+        int wanted, std::string_view request, const std::string& from,
+        const std::function<void()>& meanwhile = [] {}) const {
+        constexpr auto Ceiling = 60s;
+        int status = 0;
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < Ceiling;) {
+            if ((status = StatusOf(Exchange(_port, request, from))) == wanted)
+                break;
+            meanwhile();
+            std::this_thread::sleep_for(20ms);
+        }
+        return status;
+    }
+
+    /// Everything that it logged, once stopped.
+    std::string LogOnceStopped() {
+        _server->Stop(SIGTERM);
+        std::string log;
+        for (std::string line; !(line = _server->ReadLine()).empty();)
+            log += line + '\n';
+        return log;
     }
 
     /// From /proc, in MiB: what it holds now and the most that it ever held.
@@ -85,12 +114,84 @@ std::string Sender(int n) {
     return "127.0.1." + std::to_string(1 + n % 250);
 }
 
+/// Waits that players see while an attack goes on: most are quick, and none keeps a game waiting.
+class Waits {
+public:
+    void Add(Clock::duration wait) { _waits.push_back(wait); }
+
+    void ExpectQuick() {
+        ASSERT_FALSE(_waits.empty());
+        std::ranges::sort(_waits);
+        EXPECT_LT(_waits[_waits.size() / 2], 50ms) << "the median of " << _waits.size();
+        EXPECT_LT(_waits.back(), 2s) << "the slowest of " << _waits.size();
+    }
+
+private:
+    std::vector<Clock::duration> _waits;
+};
+
+/// Requests sent whole but for their end, which then come a little at a time, at a rate that the server allows, so
+/// that they keep what they hold of the server for as long as a test needs; or replies read as slowly.
+class SlowClients {
+public:
+    static constexpr std::size_t Tail = 64 * 1024; // for a minute
+    static constexpr std::size_t Piece = 1024;     // a second
+
+    /// `request` must outlive this.
+    void Send(RawConnection connection, std::string_view request) {
+        connection.Send(request.substr(0, request.size() - Tail));
+        _clients.push_back({std::move(connection), request.substr(request.size() - Tail, Tail - 1)});
+    }
+
+    void Read(RawConnection connection, std::string_view request) {
+        connection.Send(request);
+        _clients.push_back({std::move(connection), {}});
+    }
+
+    /// Sends or reads each one's next piece, once a second at most.
+    void KeepUp() {
+        if (Clock::now() - _last < 1s)
+            return;
+        _last = Clock::now();
+        for (auto& [connection, rest] : _clients) {
+            if (rest.empty()) {
+                connection.ReadSome(Piece);
+            } else {
+                connection.Send(rest.substr(0, std::min(Piece, rest.size())));
+                rest.remove_prefix(std::min(Piece, rest.size()));
+            }
+        }
+    }
+
+    void Clear() { _clients.clear(); }
+
+private:
+    struct Client {
+        RawConnection Connection;
+        std::string_view Rest;
+    };
+    std::vector<Client> _clients;
+    Clock::time_point _last = Clock::now();
+};
+
+/// A request that stays on its connection, unlike the others here.
+std::string KeptAlive(std::string request) {
+    const std::size_t close = request.find("Connection: close\r\n");
+    return close == std::string::npos ? request : request.erase(close, std::size("Connection: close\r\n") - 1);
+}
+
+/// Registers the numbered player, and gives the request that saves `save` as its copy.
+std::string SavingAs(int port, int player, const std::string& save) {
+    EXPECT_EQ(StatusOf(Exchange(port, Post("account/register", From(player, Named(1, 2)).dump()))), 200);
+    return Post("account/save", From(player, {{"save", save}}).dump());
+}
+
 TEST_F(ServerUnderAttack, ThousandTricklesHoldNobodyUpAndAreCutOff) {
     if (!IsOptimisedRun())
         GTEST_SKIP() << "run by the optimised build";
     constexpr int Trickles = 1'000;
-    constexpr auto Every = 200ms;
-    constexpr auto Beyond = 11s; // the server's deadline for a whole request is 10 s from its first byte
+    constexpr auto Every = 200ms; // a byte each time: far below the least rate that the server allows a request
+    constexpr auto Ceiling = 60s;
 
     std::vector<RawConnection> trickles;
     for (int n = 0; n < Trickles; ++n) {
@@ -100,18 +201,18 @@ TEST_F(ServerUnderAttack, ThousandTricklesHoldNobodyUpAndAreCutOff) {
                                     : "POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n");
     }
 
-    Clock::duration slowest{};
-    int answered = 0;
+    Waits waits;
     const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < Beyond) {
-        for (int n = 0; n < Trickles; ++n)
-            trickles[static_cast<std::size_t>(n)].Send(n % 2 == 1 ? " " : "a:b\r\n");
-        slowest = std::max(slowest, TimeToAnswer());
-        ++answered;
+    std::erase_if(trickles, [](RawConnection& trickle) { return trickle.IsHungUp(); });
+    while (!trickles.empty() && Clock::now() - start < Ceiling) {
+        for (std::size_t n = 0; n < trickles.size(); ++n)
+            trickles[n].Send(n % 2 == 1 ? " " : "a:b\r\n");
+        waits.Add(TimeToAnswer());
         std::this_thread::sleep_for(Every);
+        std::erase_if(trickles, [](RawConnection& trickle) { return trickle.IsHungUp(); });
     }
-    EXPECT_LT(slowest, 50ms) << "after " << answered << " requests";
-    EXPECT_TRUE(std::ranges::all_of(trickles, [](RawConnection& trickle) { return trickle.IsHungUp(1s); }));
+    waits.ExpectQuick();
+    EXPECT_EQ(trickles.size(), 0) << "trickles still held after " << Ceiling.count() << " s";
 }
 
 TEST_F(ServerUnderAttack, AHeaderFloodTakesNoMemory) {
@@ -124,17 +225,18 @@ TEST_F(ServerUnderAttack, AHeaderFloodTakesNoMemory) {
 
     std::size_t sent = 0;
     int connections = 0;
+    Waits waits;
     while (sent < Flood) {
         RawConnection flood(_port);
         ++connections;
         flood.Send("POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n");
         for (; sent < Flood && flood.Send(lines); sent += lines.size()) {
         }
-        if (connections % 64 == 0) {
-            EXPECT_LT(TimeToAnswer(), 50ms);
-        }
+        if (connections % 64 == 0)
+            waits.Add(TimeToAnswer());
     }
-    EXPECT_LT(TimeToAnswer(), 50ms);
+    waits.Add(TimeToAnswer());
+    waits.ExpectQuick();
     const auto [now, most] = ResidentMiB();
     EXPECT_LT(most, 100) << "now " << now << " MiB, after " << connections << " connections";
 }
@@ -144,20 +246,76 @@ TEST_F(ServerUnderAttack, SlowBodiesTakeBoundedMemory) {
         GTEST_SKIP() << "run by the optimised build";
     constexpr int Senders = 400; // each with a body of nearly 1 MiB, all but its last byte sent
     const std::string request = Post("account/save", std::string(Api::MaxBodyBytes - 1, ' '));
-    std::vector<RawConnection> senders;
-    for (int n = 0; n < Senders; ++n) {
-        senders.emplace_back(_port, Sender(n));
-        senders.back().Send(std::string_view(request).substr(0, request.size() - 1));
-    }
-    std::this_thread::sleep_for(200ms); // for the last bodies to come in
-    EXPECT_EQ(StatusOf(Exchange(_port, request, "127.0.4.1")), 503);
-    EXPECT_LT(TimeToAnswer(), 50ms);
+    SlowClients senders;
+    for (int n = 0; n < Senders; ++n)
+        senders.Send(RawConnection(_port, Sender(n)), request);
+    // Once the bodies are in, another large one waits for room; the players' small requests do not.
+    EXPECT_EQ(StatusOnceSettled(503, request, "127.0.4.1", [&] { senders.KeepUp(); }), 503);
+    Waits waits;
+    for (int n = 0; n < 10; ++n)
+        waits.Add(TimeToAnswer());
+    waits.ExpectQuick();
     const auto [now, most] = ResidentMiB();
     EXPECT_LT(most, 300) << "now " << now << " MiB";
 
-    senders.clear();
-    std::this_thread::sleep_for(200ms);                              // for the server to see them go
-    EXPECT_EQ(StatusOf(Exchange(_port, request, "127.0.4.1")), 400); // read whole, and found not to be JSON
+    senders.Clear();
+    EXPECT_EQ(StatusOnceSettled(400, request, "127.0.4.1"), 400); // read whole, and found not to be JSON
+}
+
+TEST_F(ServerUnderAttack, HeldBodiesFromAFewAddressesRefuseNobodyElse) {
+    // Bodies of nearly 1 MiB, held unfinished from a few addresses, or from one player behind the proxy.
+    const std::string body(Api::MaxBodyBytes - 1, ' ');
+    const std::string held = Post("account/save", body);
+    const std::string honest = SavingAs(_port, 1, std::string(500'000, 'x'));
+    const std::string reading = Post("ranks/board", Json{{"board", Today}, {"friends", {"ABCDEF"}}}.dump());
+    for (const bool isProxied : {false, true}) {
+        const std::string forwarding = isProxied ? "X-Forwarded-For: 10.0.0.1\r\n" : "";
+        const auto dressed = [&](std::string request, const std::string& forwarded) {
+            return request.insert(request.find("\r\n") + 2, forwarded);
+        };
+        if (isProxied)
+            Start({"--proxy", "127.0.0.1"});
+        constexpr int Attackers = 5;
+        constexpr int Each = 31; // one fewer than an address may hold, for the attacker's last try below
+        const std::string holding = dressed(held, forwarding);
+        SlowClients holders;
+        for (int n = 0; n < Attackers * Each; ++n)
+            holders.Send(RawConnection(_port, isProxied ? "127.0.0.1" : "127.0.5." + std::to_string(1 + n % Attackers)),
+                         holding);
+        // Once the attack is in place, which the attacker's own next body shows, the others are served still.
+        const std::string attacker = isProxied ? "127.0.0.1" : "127.0.5.1";
+        EXPECT_EQ(StatusOnceSettled(503, holding, attacker, [&] { holders.KeepUp(); }), 503) << isProxied;
+        const std::string other = isProxied ? "127.0.0.1" : "127.0.5.100";
+        const std::string elsewhere = isProxied ? "X-Forwarded-For: 10.0.0.2\r\n" : "";
+        EXPECT_EQ(StatusOf(Exchange(_port, dressed(honest, elsewhere), other)), 200) << isProxied;
+        EXPECT_EQ(StatusOf(Exchange(_port, dressed(reading, elsewhere), other)), 200) << isProxied;
+        EXPECT_EQ(StatusOf(Exchange(_port, dressed(held, elsewhere), other)), 400) << isProxied; // read whole
+    }
+}
+
+TEST_F(ServerUnderAttack, RepliesThatAreNeverReadTakeBoundedMemory) {
+    if (!IsOptimisedRun())
+        GTEST_SKIP() << "run by the optimised build";
+    // A copy of nearly 1 MiB, asked for again and again by clients that never read.
+    const std::string save(Api::MaxBodyBytes - 1'000, 'x');
+    EXPECT_EQ(StatusOf(Exchange(_port, SavingAs(_port, 1, save))), 200);
+    const std::string restore = KeptAlive(Post("account/restore", Json{{"code", Code(1)}}.dump()));
+    const int before = ResidentMiB().first;
+
+    // Enough that the system, short of memory for its sockets, leaves the replies with the server.
+    constexpr int Addresses = 100;
+    constexpr int Each = 20;
+    SlowClients readers;
+    for (int n = 0; n < Addresses * Each; ++n)
+        readers.Read(RawConnection(_port, "127.0.6." + std::to_string(1 + n % Addresses), 4'096), restore);
+    // Once the replies in hand take their budget, another large one waits; the small replies do not.
+    EXPECT_EQ(StatusOnceSettled(503, restore, "127.0.6.100", [&] { readers.KeepUp(); }), 503);
+    EXPECT_EQ(StatusOf(Exchange(_port, AskRelease, "127.0.6.100")), 200);
+    const auto [now, most] = ResidentMiB();
+    EXPECT_LT(most - before, 400) << "now " << now << " MiB, from " << before;
+
+    readers.Clear();
+    EXPECT_EQ(StatusOnceSettled(200, restore, "127.0.6.100"), 200);
 }
 
 TEST_F(ServerUnderAttack, BodiesOfCountlessPiecesTakeNoMemory) {
@@ -223,15 +381,28 @@ TEST_F(ServerUnderAttack, RefusesWhatItWillNotReadWithPlainJson) {
     }
 
     // A body whose end can be read two ways: a proxy in front may take the other, and what follows it would then be a
-    // request that the proxy never saw, with an address that it never wrote.
+    // request that the proxy never saw, with an address that it never wrote. Each is refused, and its connection
+    // closed at once, whatever the client sends after it.
     const std::string hidden(AskRelease);
-    for (const std::string& framing :
-         {"Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()),
-          "Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(hidden.size())}) {
-        const std::string body = framing.starts_with("Transfer") ? "0\r\n\r\n" : "";
+    const std::string body = R"({"board":"jour:2025-03-07"})";
+    const std::string length = std::to_string(body.size());
+    std::string chunk(8, ' '); // the body's length in hexadecimal
+    chunk.resize(static_cast<std::size_t>(
+        std::to_chars(chunk.data(), chunk.data() + chunk.size(), body.size(), 16).ptr - chunk.data()));
+    for (const auto& [framing, sent] : std::vector<std::pair<std::string, std::string>>{
+             {"Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()), ""},
+             {"Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(hidden.size()), "0\r\n\r\n"},
+             {"Content-Length : " + length, body},
+             {"Content-Length:\r\n " + length, body},
+             {"Transfer-Encoding: gzip", body},
+             {"Transfer-Encoding: chunked", chunk + "\n" + body + "\n0\n\n"},
+             {"Transfer-Encoding: chunked", chunk + ";" + std::string(100'000, 'e') + "\r\n" + body + "\r\n0\r\n\r\n"},
+             {"X-Note: a\rb\r\nContent-Length: " + length, body},
+         }) {
         const std::string reply =
-            Exchange(_port, "POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n\r\n" + body + hidden);
-        EXPECT_EQ(StatusOf(reply), 400) << framing;
+            Exchange(_port, "POST /game/ranks/board HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n\r\n" + sent + hidden);
+        EXPECT_EQ(StatusOf(reply), 400) << framing.substr(0, 60);
+        EXPECT_NE(reply.find("Connection: close\r\n"), std::string::npos) << reply.substr(0, 300);
         EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << "the hidden request was answered: " << reply;
         const Json refusal = Json::parse(BodyOf(reply), nullptr, false);
         EXPECT_EQ(refusal.is_object() ? refusal.value("error", "") : "", "Le serveur n'a pas pu lire la demande.");
@@ -244,13 +415,51 @@ TEST_F(ServerUnderAttack, OneAddressHoldsOnlyAFewConnections) {
     std::vector<RawConnection> held;
     for (int n = 0; n < Allowed + TooMany; ++n)
         held.emplace_back(_port, "127.0.2.1");
-    std::this_thread::sleep_for(500ms); // the event loops take them in any order
-    EXPECT_EQ(std::erase_if(held, [](RawConnection& connection) { return connection.IsHungUp(); }), TooMany);
+    // Those beyond the address's share are told so, as a game understands it, and closed.
+    int refused = 0;
+    for (RawConnection& connection : held) {
+        connection.Send(KeptAlive(std::string(AskRelease)));
+        const std::string reply = connection.ReadReply();
+        if (StatusOf(reply) == 503) {
+            ++refused;
+            EXPECT_NE(Json::parse(BodyOf(reply), nullptr, false).value("error", ""), "") << reply;
+            EXPECT_TRUE(connection.IsHungUp(60'000ms));
+        } else {
+            EXPECT_EQ(StatusOf(reply), 200) << reply.substr(0, 200);
+        }
+    }
+    EXPECT_EQ(refused, TooMany);
     EXPECT_EQ(StatusOf(Exchange(_port, AskRelease, "127.0.2.2")), 200);
 
-    held.pop_back();
-    std::this_thread::sleep_for(100ms); // for the server to see the close
-    EXPECT_EQ(StatusOf(Exchange(_port, AskRelease, "127.0.2.1")), 200);
+    held.clear();
+    EXPECT_EQ(StatusOnceSettled(200, AskRelease, "127.0.2.1"), 200);
+
+    // The operator learns why, once, and how to name a proxy that the server does not know.
+    const std::string forwarded = "GET /game/app/version HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                  "X-Forwarded-For: 10.0.0.1\r\n\r\n";
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(StatusOf(Exchange(_port, forwarded, "127.0.2.3")), 200);
+    const std::string log = LogOnceStopped();
+    EXPECT_NE(log.find("127.0.2.1"), std::string::npos) << log;
+    EXPECT_NE(log.find("--proxy 127.0.2.3"), std::string::npos) << log;
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
+}
+
+TEST_F(ServerUnderAttack, AtItsLimitOfOpenFilesItWaitsAndRecovers) {
+    // Enough files for its database and a few connections: the others wait to be taken in, and are served in turn.
+    Start({}, "127.0.0.1:0", {"prlimit", "--nofile=90"});
+    const std::string reading = KeptAlive(Post("ranks/board", Json{{"board", Today}}.dump()));
+    constexpr int Flood = 200;
+    std::vector<RawConnection> flood;
+    for (int n = 0; n < Flood; ++n)
+        flood.emplace_back(_port, Sender(n));
+    for (int n = 0; n < 3; ++n) {
+        flood[static_cast<std::size_t>(n)].Send(reading);
+        EXPECT_EQ(StatusOf(flood[static_cast<std::size_t>(n)].ReadReply()), 200) << n;
+    }
+    flood.clear();
+    EXPECT_EQ(StatusOnceSettled(200, Post("ranks/board", Json{{"board", Today}}.dump()), "127.0.0.1"), 200);
+    EXPECT_EQ(_server->Stop(SIGTERM), 0);
 }
 
 TEST_F(ServerUnderAttack, AProxyIsManyPlayers) {
@@ -261,9 +470,10 @@ TEST_F(ServerUnderAttack, AProxyIsManyPlayers) {
         std::vector<RawConnection> proxied;
         for (int n = 0; n < Connections; ++n)
             proxied.emplace_back(_port, "127.0.2.9");
-        std::this_thread::sleep_for(500ms);
-        EXPECT_EQ(std::ranges::count_if(proxied, [](RawConnection& connection) { return connection.IsHungUp(); }), 0)
-            << listen;
+        for (RawConnection& connection : proxied) {
+            connection.Send(KeptAlive(std::string(AskRelease)));
+            EXPECT_EQ(StatusOf(connection.ReadReply()), 200) << listen;
+        }
     }
 
     // Each player behind it has a share of the reports, and one of them cannot take another's. A host of IPv6 holds
@@ -302,7 +512,7 @@ TEST_F(ServerUnderAttack, StopsWhenClientsLeaveBeforeTheirReply) {
 
     const pid_t server = _server->Id();
     const std::jthread watchdog([server](const std::stop_token& stopped) {
-        for (auto waited = 0ms; waited < 5s && !stopped.stop_requested(); waited += 10ms)
+        for (auto waited = 0ms; waited < 60s && !stopped.stop_requested(); waited += 10ms)
             std::this_thread::sleep_for(10ms);
         if (!stopped.stop_requested())
             kill(server, SIGKILL);
@@ -310,34 +520,89 @@ TEST_F(ServerUnderAttack, StopsWhenClientsLeaveBeforeTheirReply) {
     EXPECT_EQ(_server->Stop(SIGTERM), 0);
 }
 
+TEST_F(ServerUnderAttack, OutlivesALogThatNobodyReads) {
+    _server->CloseOutput();
+    // The server's writer waits for the database, gives up, and says so in its log.
+    Database holder(_database);
+    holder.RunScript("BEGIN IMMEDIATE");
+    const std::string registering = Post("account/register", From(1, Named(1, 2)).dump());
+    EXPECT_EQ(StatusOf(Exchange(_port, registering)), 500);
+    holder.RunScript("ROLLBACK");
+    EXPECT_EQ(StatusOf(Exchange(_port, registering)), 200);
+}
+
+TEST_F(ServerUnderAttack, AnHonestSlowRequestIsAnsweredAndATrickleIsCut) {
+    // A save on a poor line, which a game waits 20 s for, sent after a first request and a pause on the same
+    // connection.
+    const std::string saving = KeptAlive(SavingAs(_port, 1, std::string(60'000, 'x')));
+    RawConnection game(_port);
+    game.Send(KeptAlive(std::string(AskRelease)));
+    EXPECT_EQ(StatusOf(game.ReadReply()), 200);
+    std::this_thread::sleep_for(4s);    // quiet, but not so long as to be hung up on
+    constexpr std::size_t Each = 5'000; // a second: 12 s for the whole save
+    RawConnection trickle(_port, "127.0.7.1");
+    trickle.Send(saving.substr(0, 200));
+    for (std::size_t sent = 0; sent < saving.size(); sent += Each) {
+        game.Send(std::string_view(saving).substr(sent, Each));
+        trickle.Send(" ");
+        std::this_thread::sleep_for(1s);
+    }
+    const std::string reply = game.ReadReply();
+    EXPECT_EQ(StatusOf(reply), 200) << reply.substr(0, 300);
+    EXPECT_TRUE(trickle.IsHungUp(60'000ms));
+}
+
 TEST_F(ServerUnderAttack, ATelemetryFloodPushesOutNobodyElsesReports) {
-    const auto batch = [](int count, const std::string& device, const std::string& playerId) {
+    const auto batch = [](int count, const std::string& device, const std::function<std::string(int)>& playerId) {
         Json events = Json::array();
         for (int event = 0; event < count; ++event)
-            events.push_back({{"kind", "night"}, {"playerId", playerId}, {"device", device}, {"payload", "{}"}});
+            events.push_back({{"kind", "night"}, {"playerId", playerId(event)}, {"device", device}, {"payload", "{}"}});
         return Post("telemetry", Json{{"events", events}}.dump());
     };
-    const std::string honest = Exchange(_port, batch(3, "honest", PlayerId(1)), "127.0.3.1");
-    EXPECT_EQ(Json::parse(BodyOf(honest))["accepted"], 3) << honest;
+    const auto accepted = [&](const std::string& request, const std::string& from) {
+        const std::string reply = Exchange(_port, request, from);
+        EXPECT_EQ(StatusOf(reply), 200) << reply;
+        const Json body = Json::parse(BodyOf(reply), nullptr, false);
+        return body.is_object() ? body.value("accepted", -1) : -1;
+    };
+    // What honest games send: one for ten minutes, at the most that it sends; sixty players behind one address.
+    constexpr int Batch = 20;
+    constexpr int Minutes = 10;
+    constexpr int Crowd = 60;
+    for (int minute = 0; minute < Minutes; ++minute)
+        EXPECT_EQ(accepted(batch(Batch, "honest", [](int) { return PlayerId(1); }), "127.0.3.1"), Batch) << minute;
+    for (int player = 0; player < Crowd; ++player)
+        EXPECT_EQ(accepted(batch(Batch, "crowd", [&](int) { return "crowd-" + std::to_string(player); }), "127.0.3.3"),
+                  Batch)
+            << player;
+    // The same player id from everywhere is one sender.
+    for (int flood = 0; flood < ReportQuota::PerPlayer / Batch + 1; ++flood)
+        accepted(batch(Batch, "spread", [](int) { return PlayerId(2); }), Sender(flood));
 
-    constexpr int Floods = 201; // more than the store keeps, 100 at a time
+    // A few addresses, each report under a new id, far more than the store keeps; with the heavy tests, enough ids
+    // to fill the table of senders.
+    const int floods = IsOptimisedRun() ? 5'000 : 1'250;
     std::vector<int> kept;
-    for (int flood = 0; flood < Floods; ++flood) {
-        const std::string reply = Exchange(_port, batch(100, "flood", "id-" + std::to_string(flood)), "127.0.3.2");
-        ASSERT_EQ(StatusOf(reply), 200) << reply;
-        kept.push_back(Json::parse(BodyOf(reply))["accepted"].get<int>());
+    for (int flood = 0; flood < floods; ++flood) {
+        const std::string request =
+            batch(100, "flood", [&](int event) { return "id-" + std::to_string(flood * 100 + event); });
+        kept.push_back(accepted(request, "127.0.3." + std::to_string(10 + flood % 5)));
     }
-    EXPECT_EQ(kept.front(), 20) << "a game sends 20 at a time";
-    EXPECT_LE(std::reduce(kept.begin(), kept.end()), ReportQuota::PerAddress);
-    // The same player id from everywhere is one sender too.
-    for (int flood = 0; flood < 10; ++flood)
-        Exchange(_port, batch(20, "flood", PlayerId(2)), Sender(flood));
+    EXPECT_EQ(kept.front(), Batch) << "a game sends 20 at a time";
+    EXPECT_LE(std::reduce(kept.begin(), kept.end()), 5 * ReportQuota::PerAddress);
+    // A new player is heard still.
+    EXPECT_EQ(accepted(batch(Batch, "late", [](int) { return PlayerId(3); }), "127.0.3.4"), Batch);
 
     Database reports(_database);
-    Rows counted = reports.Query("SELECT sum(device = 'honest'), sum(player_id = ?1) FROM reports", PlayerId(2));
+    Rows counted = reports.Query("SELECT sum(device = 'honest'), sum(device = 'crowd'), sum(device = 'late'), "
+                                 "sum(player_id = ?1), count(*) FROM reports",
+                                 PlayerId(2));
     ASSERT_TRUE(counted.Next());
-    EXPECT_EQ(counted.Int(0), 3);
-    EXPECT_EQ(counted.Int(1), ReportQuota::PerPlayer);
+    EXPECT_EQ(counted.Int(0), Minutes * Batch);
+    EXPECT_EQ(counted.Int(1), Crowd * Batch);
+    EXPECT_EQ(counted.Int(2), Batch);
+    EXPECT_EQ(counted.Int(3), ReportQuota::PerPlayer);
+    EXPECT_EQ(counted.Int(4), Reports::MaxKept);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "Server/Accounts.h"
 #include "Server/Api.h"
 #include "Tests/Server/Requests.h"
 #include "Tests/Support/Server/ServerProcess.h"
@@ -22,7 +23,15 @@ protected:
         ASSERT_TRUE(_url.starts_with("http://127.0.0.1:")) << _url;
     }
 
-    httplib::Client Client() const { return httplib::Client(_url); }
+    /// With room for a server built with the sanitizers on a loaded machine.
+    httplib::Client Client() const {
+        constexpr time_t Patience = 60; // seconds
+        httplib::Client client(_url);
+        client.set_connection_timeout(Patience);
+        client.set_read_timeout(Patience);
+        client.set_write_timeout(Patience);
+        return client;
+    }
 
     /// Null unless the request was acknowledged.
     Json Post(const std::string& path, const Json& request) const {
@@ -111,7 +120,7 @@ TEST_F(ServerProgram, RefusesInFrenchHoweverTheRequestIsDressed) {
     const std::string path = "/game/account/save";
     const std::string huge(3 * Api::MaxBodyBytes, ' ');
     const auto inChunks = [&](std::size_t, httplib::DataSink& sink) {
-        sink.write(huge.data(), huge.size());
+        sink.write("{}", 2);
         sink.done();
         return true;
     };
@@ -119,12 +128,42 @@ TEST_F(ServerProgram, RefusesInFrenchHoweverTheRequestIsDressed) {
     compressing.set_compress(true);
 
     expectRefused(413, Client().Post(path, huge, "application/json"));
-    expectRefused(413, Client().Post(path, inChunks, "application/json"));
+    expectRefused(400, Client().Post(path, inChunks, "application/json")); // a game tells its length
     expectRefused(413, compressing.Post(path, huge, "application/json"));
     expectRefused(400, Client().Post(path, "", "multipart/form-data; boundary=x"));
     expectRefused(405, Client().Delete(path));
     expectRefused(404, Client().Post("/" + std::string(8000, 'a')));
     expectRefused(414, Client().Get("/" + std::string(9000, 'a')));
+}
+
+TEST_F(ServerProgram, AClientCannotFillTheDisk) {
+    Start({"--proxy", "127.0.0.1"});
+    const auto registering = [&](int player, const std::string& from) {
+        const httplib::Result result = Client().Post("/game/account/register", {{"X-Forwarded-For", from}},
+                                                     From(player, Named(1, 2)).dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    // Accounts cost nothing to make: one address may open a crowd's, and no more.
+    for (int player = 0; player < RegistrationQuota::PerAddress; ++player)
+        ASSERT_EQ(registering(player, "10.0.0.1"), 200) << player;
+    EXPECT_EQ(registering(RegistrationQuota::PerAddress, "10.0.0.1"), 503);
+    EXPECT_EQ(registering(RegistrationQuota::PerAddress, "10.0.0.2"), 200);
+    EXPECT_EQ(registering(0, "10.0.0.1"), 200) << "asked again, an account that exists is no new one";
+
+    // A compressed save may not inflate far beyond what was sent; an honest one, a few times smaller, is kept.
+    httplib::Client compressing = Client();
+    compressing.set_compress(true);
+    const auto saving = [&](const std::string& save) {
+        const httplib::Result result =
+            compressing.Post("/game/account/save", From(0, {{"save", save}}).dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    EXPECT_EQ(saving(std::string(Api::MaxBodyBytes - 100, ' ')), 413);
+    std::string varied;
+    for (int n = 0; varied.size() < 500'000; ++n)
+        varied += std::to_string(n * 7'919 % 10'007) + ',';
+    EXPECT_EQ(saving(varied), 200);
+    EXPECT_EQ(Post("account/restore", {{"code", Code(0)}})["save"], varied);
 }
 
 TEST_F(ServerProgram, DoesNotShareItsPort) {

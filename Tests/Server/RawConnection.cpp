@@ -25,9 +25,12 @@ sockaddr_in Loopback(const std::string& address, int port) {
 
 }
 
-RawConnection::RawConnection(int port, const std::string& from) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(int port, const std::string& from, int receiveBytes)
+    : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in source = Loopback(from, 0);
     const sockaddr_in server = Loopback("127.0.0.1", port);
+    if (receiveBytes > 0)
+        setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
     if (_socket < 0 || bind(_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
         connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
         throw std::runtime_error("cannot connect from " + from);
@@ -56,15 +59,39 @@ bool RawConnection::Send(std::string_view bytes) {
 }
 
 std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
+    return ReadUntil(wait, [](std::string_view) { return false; });
+}
+
+std::string RawConnection::ReadReply(std::chrono::milliseconds wait) {
+    return ReadUntil(wait, [](std::string_view received) {
+        const std::size_t head = received.find("\r\n\r\n");
+        if (head == std::string_view::npos)
+            return false;
+        const std::size_t field = received.find("Content-Length: ");
+        std::size_t length = 0;
+        if (field < head)
+            std::from_chars(received.data() + field + 16, received.data() + head, length);
+        return received.size() >= head + 4 + length;
+    });
+}
+
+std::string RawConnection::ReadUntil(std::chrono::milliseconds wait, bool (*isDone)(std::string_view received)) {
     std::string received;
     pollfd readable{_socket, POLLIN, 0};
-    while (poll(&readable, 1, static_cast<int>(wait.count())) == 1) {
+    while (!isDone(received) && poll(&readable, 1, static_cast<int>(wait.count())) == 1) {
         char piece[65536];
         const ssize_t count = recv(_socket, piece, sizeof piece, 0);
         if (count <= 0)
             break;
         received.append(piece, static_cast<std::size_t>(count));
     }
+    return received;
+}
+
+std::string RawConnection::ReadSome(std::size_t most) {
+    std::string received(most, '\0');
+    const ssize_t count = recv(_socket, received.data(), most, MSG_DONTWAIT);
+    received.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
     return received;
 }
 

@@ -10,7 +10,9 @@ namespace Kovalune::Server::Tests {
 /// so that one test can be many senders.
 class RawConnection {
 public:
-    RawConnection(int port, const std::string& from = "127.0.0.1");
+    /// `receiveBytes` shrinks what the system takes in for it while it does not read, as a client that never reads
+    /// would, so that the server's replies stay with the server.
+    RawConnection(int port, const std::string& from = "127.0.0.1", int receiveBytes = 0);
     RawConnection(RawConnection&& other) noexcept;
     RawConnection& operator=(RawConnection&& other) noexcept;
     ~RawConnection();
@@ -21,6 +23,12 @@ public:
     /// Everything until the server hangs up, or until `wait` has passed in silence.
     std::string ReadAll(std::chrono::milliseconds wait = std::chrono::seconds(5));
 
+    /// One whole reply, head and body, on a connection that stays open; what came when `wait` passed in silence.
+    std::string ReadReply(std::chrono::milliseconds wait = std::chrono::seconds(60));
+
+    /// What has come, up to `most` bytes, without waiting.
+    std::string ReadSome(std::size_t most);
+
     /// Hangs up with a reset, as a phone that loses its network does, whatever is still on its way.
     void Abort();
 
@@ -28,6 +36,9 @@ public:
     bool IsHungUp(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
 private:
+    /// What comes until `isDone` says that it is enough, the server hangs up, or `wait` passes in silence.
+    std::string ReadUntil(std::chrono::milliseconds wait, bool (*isDone)(std::string_view received));
+
     int _socket = -1;
 };
 

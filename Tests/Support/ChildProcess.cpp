@@ -44,6 +44,8 @@ ChildProcess::~ChildProcess() {
 
 std::string ChildProcess::ReadLine() {
     std::string line;
+    if (!_output)
+        return line;
     for (int sign = std::fgetc(_output.get()); sign != EOF && sign != '\n'; sign = std::fgetc(_output.get()))
         line += static_cast<char>(sign);
     return line;

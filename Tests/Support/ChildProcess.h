@@ -19,6 +19,9 @@ public:
     /// Waits for the next line of its output or errors, and gives it without its line feed; empty once it has ended.
     std::string ReadLine();
 
+    /// Stops reading its output, which it then writes to a pipe with no reader.
+    void CloseOutput() { _output.reset(); }
+
     /// Waits for its end. Gives its exit status, or minus the signal that killed it.
     int Wait();
 
