@@ -137,10 +137,12 @@ public:
     static constexpr std::size_t Tail = 64 * 1024; // for a minute
     static constexpr std::size_t Piece = 1024;     // a second
 
-    /// `request` must outlive this.
+    /// `request` must outlive this. Those already sending keep up meanwhile: on a loaded machine, making hundreds of
+    /// them takes long enough for the first to be cut as idle otherwise.
     void Send(RawConnection connection, std::string_view request) {
         connection.Send(request.substr(0, request.size() - Tail));
         _clients.push_back({std::move(connection), request.substr(request.size() - Tail, Tail - 1)});
+        KeepUp();
     }
 
     void Read(RawConnection connection, std::string_view request) {
