@@ -30,6 +30,7 @@ public:
     Image Screenshot();
 
     ScreenReader& Reader() { return _reader; }
+    const SpriteAtlas& Atlas() const { return _atlas; }
     /// Of the last frame.
     const DrawStats& Stats() const { return _gpu.Stats(); }
     /// Whether the main thread is inside the graphics driver at this very moment.

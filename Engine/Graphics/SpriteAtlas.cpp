@@ -13,7 +13,6 @@ constexpr int PageSide = ShelfPacker::PageSide;
 
 // A page takes 5.6 MB with its mip levels.
 constexpr std::size_t MostPages = 64;
-constexpr std::size_t PagesPerGrowth = 3;
 
 /// A large picture goes to the device a strip at a time, so that it is never whole in memory beside the atlas.
 constexpr int StripRows = 256;
@@ -39,6 +38,12 @@ void SpriteAtlas::Fit(std::size_t pages) {
 void SpriteAtlas::BeginFrame() {
     _packer.BeginFrame();
     _wasEmptied = false;
+    NewAttempt();
+}
+
+void SpriteAtlas::NewAttempt() {
+    ++_attempt;
+    _placedTexels = _missingTexels = 0;
 }
 
 bool SpriteAtlas::MakeRoomIfFull() {
@@ -47,28 +52,44 @@ bool SpriteAtlas::MakeRoomIfFull() {
     if (!std::exchange(_wasEmptied, true))
         _packer.Reset(_packer.Pages());
     else if (_packer.Pages() < MostPages) {
-        Allocate(_packer.Pages() + PagesPerGrowth);
+        Allocate(PagesForTheFrame());
         Log::Info("The sprite atlas takes {} pages, for a frame that needed more.", _packer.Pages());
     } else
         return false; // even the largest atlas cannot hold this frame: show what did fit
+    NewAttempt();
     return true;
+}
+
+/// After an attempt that started from an empty atlas: its pages, in the proportion of the cells that had no room to
+/// those that did, so that the room lost between cells is counted too. Should that fall short, the next attempt grows
+/// the atlas again.
+std::size_t SpriteAtlas::PagesForTheFrame() const {
+    const std::size_t pages = _packer.Pages();
+    if (_placedTexels == 0)
+        return std::min(pages + 1, MostPages);
+    const std::size_t wanted = (pages * (_placedTexels + _missingTexels) + _placedTexels - 1) / _placedTexels;
+    return std::clamp(wanted, pages + 1, MostPages);
 }
 
 const AtlasRegion* SpriteAtlas::Admit(const Sprite& sprite, AtlasCell::Detail detail) {
     _slots.resize(std::max(_slots.size(), SlotOf(sprite, detail) + 1));
     Slot& slot = _slots[SlotOf(sprite, detail)];
-    if (slot.IsUnusable || _isFull)
+    if (slot.IsUnusable)
         return nullptr;
+    const PixelSize picture = AtlasCell::Reduced(sprite.Resolution(), detail);
+    const PixelSize cell = AtlasCell::LevelSize(picture, 0);
     try {
-        const PixelSize picture = AtlasCell::Reduced(sprite.Resolution(), detail);
-        const PixelSize cell = AtlasCell::LevelSize(picture, 0);
         if (cell.Width > PageSide || cell.Height > PageSide)
             throw std::runtime_error("it is larger than a page of the atlas");
-        slot.Spot = _packer.Take(cell);
-        if (!slot.Spot) {
+        if (!_isFull)
+            slot.Spot = _packer.Take(cell);
+        if (_isFull || !slot.Spot) {
             _isFull = true;
+            if (std::exchange(slot.MissedIn, _attempt) != _attempt)
+                _missingTexels += cell.Area();
             return nullptr;
         }
+        _placedTexels += cell.Area();
         _loader.Load(sprite, detail);
         slot.Region = Upload(picture, *slot.Spot);
         return &slot.Region;

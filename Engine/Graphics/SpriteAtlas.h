@@ -56,6 +56,7 @@ private:
         std::optional<ShelfPacker::Spot> Spot;
         AtlasRegion Region;
         bool IsUnusable = false;
+        std::uint32_t MissedIn = 0; // the last attempt at a frame in which it found no room
     };
 
     static std::size_t SlotOf(const Sprite& sprite, AtlasCell::Detail detail) {
@@ -66,6 +67,8 @@ private:
     /// Of the cell that is in the loader.
     AtlasRegion Upload(PixelSize picture, const ShelfPacker::Spot& spot);
     void Allocate(std::size_t pages);
+    void NewAttempt();
+    std::size_t PagesForTheFrame() const;
 
     Gpu& _gpu;
     Texture _texture;
@@ -75,6 +78,9 @@ private:
     std::size_t _asked = 0; // none until the world is first drawn
     bool _isFull = false;
     bool _wasEmptied = false; // in this frame
+    std::uint32_t _attempt = 0;
+    std::size_t _placedTexels = 0;  // in this attempt, in the cells that found room
+    std::size_t _missingTexels = 0; // and in those that did not
 };
 
 }

@@ -170,6 +170,17 @@ TEST(Rendering, TheAtlasTakesTheRoomThatTheSceneAsksForAndGivesItBack) {
     EXPECT_TRUE(drawsInOneGo()) << "what the frame needed beyond the usual is kept";
 }
 
+TEST(Rendering, TheAtlasGrowsByWhatTheFrameLacks) {
+    for (const std::size_t count : {SpriteAtlas::UsualPages + 1, SpriteAtlas::UsualPages + 2}) {
+        std::deque<Sprite> sprites;
+        Studio studio;
+        SCOPED_TRACE(count);
+        AddPageSizedSprites(studio, sprites, static_cast<int>(count));
+        ExpectPageSizedSprites(studio.Shot(), static_cast<int>(count));
+        EXPECT_EQ(studio.Renderer().Atlas().Pages(), count);
+    }
+}
+
 TEST(Rendering, PicturesMakeWayForOthersAndComeBack) {
     constexpr int Count = 40; // many times what the atlas holds
     const auto shade = [](int i) { return static_cast<std::uint8_t>(6 * i + 10); };

@@ -45,7 +45,6 @@ struct RgbaToI420 {
 
 }
 
-// The frames are zeroed so that the system hands their pages over now, rather than one frame at a time in the night.
 // Left as the system gives it: a slot's memory is taken by the first frame that is filmed into it, and none is read
 // before it is written.
 FrameRing::FrameRing(Engine::PixelSize size, int capacity)

@@ -149,6 +149,8 @@ TEST_F(Show, PlaysItsWholeProgrammeThenGivesTheCameraBack) {
 TEST_F(Show, ClosesOnceAndLeavesTheDrumPlaying) {
     const std::size_t& atlasPages = Scene().System<Engine::RenderSettings>().AtlasPages;
     Open();
+    Frames();
+    EXPECT_EQ(atlasPages, 0u) << "not before a frame of the opening's black is on the screen";
     Play(FestivalAct::Road, 0, 1);
     EXPECT_GT(atlasPages, Engine::SpriteAtlas::UsualPages) << "room for the stage, taken behind the opening";
     FestivalShow& show = *Running;
