@@ -81,6 +81,17 @@ protected:
         return status;
     }
 
+    /// Whether `condition` came true within a long ceiling, asked again every 20 ms.
+    static bool Until(const std::function<bool()>& condition) {
+        constexpr auto Ceiling = 60s;
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < Ceiling;) {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return condition();
+    }
+
     /// Everything that it logged, once stopped.
     std::string LogOnceStopped() {
         _server->Stop(SIGTERM);
@@ -277,6 +288,7 @@ TEST_F(ServerUnderAttack, HeldBodiesFromAFewAddressesRefuseNobodyElse) {
         };
         if (isProxied)
             Start({"--proxy", "127.0.0.1"});
+        const int before = ResidentMiB().first;
         constexpr int Attackers = 5;
         constexpr int Each = 31; // one fewer than an address may hold, for the attacker's last try below
         const std::string holding = dressed(held, forwarding);
@@ -284,9 +296,14 @@ TEST_F(ServerUnderAttack, HeldBodiesFromAFewAddressesRefuseNobodyElse) {
         for (int n = 0; n < Attackers * Each; ++n)
             holders.Send(RawConnection(_port, isProxied ? "127.0.0.1" : "127.0.5." + std::to_string(1 + n % Attackers)),
                          holding);
-        // Once the attack is in place, which the attacker's own next body shows, the others are served still.
-        const std::string attacker = isProxied ? "127.0.0.1" : "127.0.5.1";
-        EXPECT_EQ(StatusOnceSettled(503, holding, attacker, [&] { holders.KeepUp(); }), 503) << isProxied;
+        // Once the attack is in place, each share it has nearly full (which the server's memory shows), the others
+        // are served still. A share is never filled to the byte: each time a held body grows past it, that body is
+        // turned away whole, so the attacker's own next body may or may not find room.
+        const int heldMiB = (isProxied ? 1 : Attackers) * 6; // of the 8 MiB of a share
+        EXPECT_TRUE(Until([&] {
+            holders.KeepUp();
+            return ResidentMiB().first - before >= heldMiB;
+        })) << isProxied;
         const std::string other = isProxied ? "127.0.0.1" : "127.0.5.100";
         const std::string elsewhere = isProxied ? "X-Forwarded-For: 10.0.0.2\r\n" : "";
         EXPECT_EQ(StatusOf(Exchange(_port, dressed(honest, elsewhere), other)), 200) << isProxied;
