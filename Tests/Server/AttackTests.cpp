@@ -278,15 +278,27 @@ TEST_F(ServerUnderAttack, HeldBodiesFromAFewAddressesRefuseNobodyElse) {
         if (isProxied)
             Start({"--proxy", "127.0.0.1"});
         constexpr int Attackers = 5;
-        constexpr int Each = 31; // one fewer than an address may hold, for the attacker's last try below
+        constexpr int Each = 24;
+        constexpr int MostEach = 31; // one fewer than an address may hold, for the attacker's last try below
         const std::string holding = dressed(held, forwarding);
+        const auto from = [&](int n) {
+            return isProxied ? "127.0.0.1" : "127.0.5." + std::to_string(1 + n % Attackers);
+        };
         SlowClients holders;
         for (int n = 0; n < Attackers * Each; ++n)
-            holders.Send(RawConnection(_port, isProxied ? "127.0.0.1" : "127.0.5." + std::to_string(1 + n % Attackers)),
-                         holding);
-        // Once the attack is in place, which the attacker's own next body shows, the others are served still.
-        const std::string attacker = isProxied ? "127.0.0.1" : "127.0.5.1";
-        EXPECT_EQ(StatusOnceSettled(503, holding, attacker, [&] { holders.KeepUp(); }), 503) << isProxied;
+            holders.Send(RawConnection(_port, from(n)), holding);
+        // Once the attack is in place, which the attacker's own next body shows, the others are served still. Bodies
+        // that race for a share may leave room for one more, which the attacker then takes.
+        const std::string attacker = from(0);
+        int added = 0;
+        const auto holdMore = [&] {
+            holders.KeepUp();
+            if (added < (MostEach - Each)) {
+                holders.Send(RawConnection(_port, attacker), holding);
+                ++added;
+            }
+        };
+        EXPECT_EQ(StatusOnceSettled(503, holding, attacker, holdMore), 503) << isProxied;
         const std::string other = isProxied ? "127.0.0.1" : "127.0.5.100";
         const std::string elsewhere = isProxied ? "X-Forwarded-For: 10.0.0.2\r\n" : "";
         EXPECT_EQ(StatusOf(Exchange(_port, dressed(honest, elsewhere), other)), 200) << isProxied;
