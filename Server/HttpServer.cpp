@@ -1,9 +1,11 @@
 #include "Server/HttpServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <strings.h>
+#include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -72,6 +74,14 @@ constexpr std::size_t HeldBytes = 128 * Api::MaxBodyBytes;
 constexpr std::size_t HeldBytesPerShare = 8 * Api::MaxBodyBytes;
 constexpr std::size_t SmallBytes = 64 * 1024;
 constexpr std::size_t ReservedForSmall = 16 * Api::MaxBodyBytes;
+
+/// A connection closed by the server while its client may still be sending is read on and dropped for up to this long
+/// and this much before its socket is closed: a socket closed with bytes unread resets the connection, and its client
+/// would lose the reply that it has not read yet.
+constexpr auto LingerFor = std::chrono::seconds(10);
+constexpr std::size_t LingerBytes = MaxReadBytes;
+/// The part of the connections that may be closing so at once: each holds a file beyond the library's.
+constexpr unsigned LingeringPart = 8;
 
 /// Files kept for what the process opens once it serves: the event loops' own, and the database's log, index and
 /// temporary files for each of its connections.
@@ -228,6 +238,85 @@ unsigned ConnectionLimit() {
     const rlim_t limit = std::min(files.rlim_cur, Most);
     return static_cast<unsigned>(limit > open + SpareFiles ? limit - open - SpareFiles : 1);
 }
+
+/// Sockets that the library has closed after a last reply, kept open a little longer while what their clients still
+/// send is read and dropped, so that the clients read their replies rather than a reset.
+class Lingerer {
+public:
+    explicit Lingerer(unsigned most) : _most(most), _poll(epoll_create1(EPOLL_CLOEXEC)) {
+        if (_poll < 0)
+            throw std::runtime_error("the HTTP server could not start");
+        _thread = std::jthread([this](const std::stop_token& stopping) { Run(stopping); });
+    }
+    Lingerer(const Lingerer&) = delete;
+    Lingerer& operator=(const Lingerer&) = delete;
+    ~Lingerer() {
+        _thread = {};
+        for (const auto& [socket, closing] : _sockets)
+            close(socket);
+        close(_poll);
+    }
+
+    /// Takes a socket of its own for the connection's, which the library closes next; closed at once when too many
+    /// are closing already.
+    void Take(int connectionSocket) {
+        const std::scoped_lock lock(_mutex);
+        if (_sockets.size() >= _most)
+            return;
+        const int socket = fcntl(connectionSocket, F_DUPFD_CLOEXEC, 0);
+        epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+        if (socket < 0 || epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &wanted) != 0) {
+            if (socket >= 0)
+                close(socket);
+            return;
+        }
+        _sockets.emplace(socket, Closing{Clock::now() + LingerFor, 0});
+    }
+
+private:
+    struct Closing {
+        Clock::time_point Until;
+        std::size_t Dropped = 0;
+    };
+
+    void Run(const std::stop_token& stopping) {
+        constexpr int MostEvents = 64;
+        std::array<char, 64 * 1024> dropped{};
+        while (!stopping.stop_requested()) {
+            std::array<epoll_event, MostEvents> events{};
+            const int ready = epoll_wait(_poll, events.data(), MostEvents,
+                                         static_cast<int>(std::chrono::milliseconds(DeadlineCheckEvery).count()));
+            const std::scoped_lock lock(_mutex);
+            for (int n = 0; n < ready; ++n) {
+                const auto found = _sockets.find(events[static_cast<std::size_t>(n)].data.fd);
+                if (found == _sockets.end())
+                    continue;
+                ssize_t count = 0;
+                while ((count = recv(found->first, dropped.data(), dropped.size(), MSG_DONTWAIT)) > 0 &&
+                       (found->second.Dropped += static_cast<std::size_t>(count)) <= LingerBytes) {
+                }
+                const bool isDone = count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) ||
+                                    found->second.Dropped > LingerBytes;
+                if (isDone)
+                    Close(found);
+            }
+            const Clock::time_point now = Clock::now();
+            for (auto closing = _sockets.begin(); closing != _sockets.end();)
+                closing = closing->second.Until <= now ? Close(closing) : std::next(closing);
+        }
+    }
+
+    std::unordered_map<int, Closing>::iterator Close(std::unordered_map<int, Closing>::iterator closing) {
+        close(closing->first); // leaves the poll with it
+        return _sockets.erase(closing);
+    }
+
+    const unsigned _most;
+    const int _poll;
+    std::mutex _mutex; // guards `_sockets`
+    std::unordered_map<int, Closing> _sockets;
+    std::jthread _thread;
+};
 
 /// Undoes the gzip or zlib wrapping of a body, which a client may ask for.
 class Inflater {
@@ -403,17 +492,20 @@ std::string_view Trimmed(std::string_view text) {
 /// The library's daemon, and what it keeps of each connection.
 class HttpServer::Daemon {
 public:
-    Daemon(Api& api, Listening listening, const std::string& proxy) : _api(api), _proxy(Canonical(proxy)) {
+    Daemon(Api& api, Listening listening, const std::string& proxy)
+        : _api(api), _proxy(Canonical(proxy)), _connections(ConnectionLimit()),
+          _lingering(_connections / LingeringPart) {
         // Event loops only read, parse and write; the work is the Api's. A few are enough for thousands of phones.
         const unsigned loops = std::clamp(std::thread::hardware_concurrency() / 4, 2u, 4u);
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_SUSPEND_RESUME |
                                (listening.IsIpv6 ? unsigned{MHD_USE_IPv6} : 0u);
-        _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Daemon::OnRequest, this, MHD_OPTION_LISTEN_SOCKET,
-                                   listening.Socket, MHD_OPTION_THREAD_POOL_SIZE, loops, MHD_OPTION_CONNECTION_LIMIT,
-                                   ConnectionLimit(), MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBytes,
-                                   MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, MHD_OPTION_NOTIFY_CONNECTION,
-                                   &Daemon::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Daemon::OnCompleted, this,
-                                   MHD_OPTION_URI_LOG_CALLBACK, &Daemon::OnRequestLine, this, MHD_OPTION_END);
+        _daemon =
+            MHD_start_daemon(flags, 0, nullptr, nullptr, &Daemon::OnRequest, this, MHD_OPTION_LISTEN_SOCKET,
+                             listening.Socket, MHD_OPTION_THREAD_POOL_SIZE, loops, MHD_OPTION_CONNECTION_LIMIT,
+                             _connections - _connections / LingeringPart, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                             ConnectionBytes, MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, MHD_OPTION_NOTIFY_CONNECTION,
+                             &Daemon::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Daemon::OnCompleted, this,
+                             MHD_OPTION_URI_LOG_CALLBACK, &Daemon::OnRequestLine, this, MHD_OPTION_END);
         if (!_daemon) {
             close(listening.Socket);
             throw std::runtime_error("the HTTP server could not start");
@@ -448,7 +540,8 @@ private:
         std::string Address;
         std::string Share; ///< What its connections count against.
         bool IsCounted = true;
-        bool IsBeyondShare = false; ///< Its address held all that it may: it is told so, and closed.
+        bool IsBeyondShare = false;   ///< Its address held all that it may: it is told so, and closed.
+        bool IsAnsweredEarly = false; ///< Its last reply went before its whole body was read.
         Stage At = Stage::BetweenRequests;
         Clock::time_point Since; ///< Of the request line, or of the end of the request before it.
         Clock::time_point WindowStart;
@@ -544,8 +637,15 @@ private:
         if (lengths > 1 || isBodyUntold || FindHeader(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).Count > 0 ||
             !AreHeadersClean(connection))
             return Send(connection, exchange, ReplyTo(Refusal::Unreadable()), true);
-        return ContentLength(connection) > MaxReadBytes ? Send(connection, exchange, ReplyTo(Refusal::TooLarge()))
-                                                        : MHD_YES;
+        if (ContentLength(connection) <= MaxReadBytes)
+            return MHD_YES;
+        AnsweredEarly(connection); // the library closes after it, and reads nothing more
+        return Send(connection, exchange, ReplyTo(Refusal::TooLarge()));
+    }
+
+    void AnsweredEarly(MHD_Connection* connection) {
+        const std::scoped_lock lock(_mutex);
+        PeerOf(connection).IsAnsweredEarly = true;
     }
 
     /// What the client announces; 0 without.
@@ -626,8 +726,10 @@ private:
         }
         sent.release(); // the library's now, until it frees the response
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
-        if (isLast)
+        if (isLast) {
             MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+            AnsweredEarly(connection);
+        }
         const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.Status), response);
         MHD_destroy_response(response);
         return queued;
@@ -669,6 +771,8 @@ private:
             *context = &kept;
         } else if (const auto found = daemon._peers.find(connection); found != daemon._peers.end()) {
             // The library closes the socket only after this, so a socket in the table is never another's.
+            if (found->second.IsAnsweredEarly)
+                daemon._lingering.Take(found->second.Socket);
             if (found->second.IsCounted && --daemon._perAddress[found->second.Share] == 0)
                 daemon._perAddress.erase(found->second.Share);
             daemon._peers.erase(found);
@@ -736,6 +840,8 @@ private:
 
     Api& _api;
     const std::string _proxy;
+    const unsigned _connections; ///< The library's, and those closing after it.
+    Lingerer _lingering;
     MHD_Daemon* _daemon = nullptr;
 
     std::mutex _mutex; // guards what follows

@@ -1,6 +1,7 @@
 #include "Server/Accounts.h"
 #include "Server/Api.h"
 #include "Tests/Server/Requests.h"
+#include "Tests/Support/Server/PatientClient.h"
 #include "Tests/Support/Server/ServerProcess.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,7 @@ protected:
         ASSERT_TRUE(_url.starts_with("http://127.0.0.1:")) << _url;
     }
 
-    /// With room for a server built with the sanitizers on a loaded machine.
-    httplib::Client Client() const {
-        constexpr time_t Patience = 60; // seconds
-        httplib::Client client(_url);
-        client.set_connection_timeout(Patience);
-        client.set_read_timeout(Patience);
-        client.set_write_timeout(Patience);
-        return client;
-    }
+    httplib::Client Client() const { return ::Tests::PatientClient(_url); }
 
     /// Null unless the request was acknowledged.
     Json Post(const std::string& path, const Json& request) const {

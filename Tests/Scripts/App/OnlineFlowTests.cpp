@@ -7,6 +7,7 @@
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/LogWatch.h"
 #include "Tests/Support/Server/LocalServer.h"
+#include "Tests/Support/Server/PatientClient.h"
 
 #include <httplib.h>
 
@@ -35,7 +36,7 @@ void AskToRecover(QuickGame& game, std::string_view code) {
 
 /// What the server holds under this recovery code, asked as another phone would; empty when it holds nothing.
 Run::Online::AccountResponse HeldUnder(const Tests::LocalServer& server, const std::string& code) {
-    httplib::Client client(server.Url());
+    httplib::Client client = Tests::PatientClient(server.Url());
     const httplib::Result reply =
         client.Post("/game/account/restore", Engine::ToJson(Run::Online::RestoreRequest{code}), "application/json");
     return reply && reply->status == 200 ? Engine::FromJson<Run::Online::AccountResponse>(reply->body)

@@ -6,6 +6,7 @@
 #include "Tests/Support/Game/QuickGame.h"
 #include "Tests/Support/LogWatch.h"
 #include "Tests/Support/Server/LocalServer.h"
+#include "Tests/Support/Server/PatientClient.h"
 
 #include <httplib.h>
 
@@ -24,7 +25,7 @@ constexpr year_month_day NextMonday = 2026y / March / 16;
 
 /// The board as the server holds it, asked as a stranger would.
 Run::Online::BoardResponse BoardOf(const Tests::LocalServer& server, const std::string& board) {
-    httplib::Client client(server.Url());
+    httplib::Client client = Tests::PatientClient(server.Url());
     const httplib::Result reply =
         client.Post("/game/ranks/board", Engine::ToJson(Run::Online::BoardRequest{board}), "application/json");
     EXPECT_TRUE(reply && reply->status == 200);
