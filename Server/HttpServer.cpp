@@ -74,6 +74,8 @@ constexpr std::size_t HeldBytes = 128 * Api::MaxBodyBytes;
 constexpr std::size_t HeldBytesPerShare = 8 * Api::MaxBodyBytes;
 constexpr std::size_t SmallBytes = 64 * 1024;
 constexpr std::size_t ReservedForSmall = 16 * Api::MaxBodyBytes;
+/// What the system may hold of a connection's replies on their way: enough for a board or a save to go out at once.
+constexpr int SendBufferBytes = 256 * 1024;
 
 /// A connection closed by the server while its client may still be sending is read on and dropped for up to this long
 /// and this much before its socket is closed: a socket closed with bytes unread resets the connection, and its client
@@ -753,6 +755,10 @@ private:
             Peer peer{
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd,
                 AddressText(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr)};
+            // What the system keeps of a reply not yet read is bounded too: left to itself, it lets each socket's
+            // buffer grow to megabytes, and a crowd that never reads would take the machine's socket memory, out of
+            // reach of the replies' budget.
+            setsockopt(peer.Socket, SOL_SOCKET, SO_SNDBUF, &SendBufferBytes, sizeof SendBufferBytes);
             peer.Share = ShareOf(peer.Address);
             peer.IsCounted = peer.Address != daemon._proxy;
             peer.Since = Clock::now();
